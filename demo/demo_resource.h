@@ -1,0 +1,12 @@
+// Resource ids of the demo host.
+#pragma once
+
+#define IDR_DEMO_MENU 100
+
+#define ID_DEMO_EXIT 40001
+#define ID_DEMO_ABOUT 40002
+#define ID_DEMO_CALL_FREE_DRAW 40011
+#define ID_DEMO_CALL_PICK_UP 40012
+#define ID_DEMO_CALL_ZOOM 40013
+#define ID_DEMO_UNREGISTER 40014
+#define ID_DEMO_REGISTER 40015

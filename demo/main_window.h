@@ -1,0 +1,33 @@
+// The demo host's main window: a menu of the library's operations and a
+// panel that shows what the library reports.
+#pragma once
+
+#include <mfc/afx.h>
+
+namespace demo {
+
+class CMainWindow : public CWnd {
+public:
+    BOOL CreateMain();
+    // The lines the status panel shows.
+    CStringArray StatusLines() const;
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg void OnDestroy();
+    afx_msg void OnExit();
+    afx_msg void OnAbout();
+    afx_msg void OnRegister();
+    afx_msg void OnUnregister();
+    afx_msg void OnCallFreeDraw();
+    afx_msg void OnCallPickUp();
+    afx_msg void OnCallZoom();
+    void PostNcDestroy() override;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void refresh();
+    HFONT m_font = nullptr;
+};
+
+}  // namespace demo

@@ -1,0 +1,39 @@
+// Basic definitions shared by every header of the MFC-like layer.
+#pragma once
+
+#ifndef UNICODE
+#define UNICODE
+#endif
+#ifndef _UNICODE
+#define _UNICODE
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#ifdef MFCLAYER_BUILD
+#define MFC_API __declspec(dllexport)
+#else
+#define MFC_API __declspec(dllimport)
+#endif
+
+#ifndef PASCAL
+#define PASCAL __stdcall
+#endif
+
+#define afx_msg
+
+// Iteration cookie of the collection classes.
+struct __POSITION {};
+typedef __POSITION* POSITION;
+
+#ifndef BEFORE_START_POSITION
+#define BEFORE_START_POSITION ((POSITION)-1L)
+#endif
+
+#define AFX_IDW_PANE_FIRST 0xE900
