@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# tools/test.sh [ctest arguments...]
+# Builds everything and runs every test under Wine, with one Xvfb and one
+# persistent wineserver for the whole run.
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${KW_BUILD_DIR:-$repo/build}"
+
+"$repo/tools/build.sh" "$build"
+
+# shellcheck source=tools/wine-env.sh
+. "$repo/tools/wine-env.sh"
+kw_wine_setup
+kw_wine_start
+trap kw_wine_stop EXIT
+
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
