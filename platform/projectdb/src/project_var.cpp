@@ -1,5 +1,7 @@
 #include "projectdb/project_var.h"
 
+#include <dataservice/connect_manager.h>
+
 CProjectVar* CProjectVar::m_pInstance = nullptr;
 
 CProjectVar::CProjectVar() = default;
@@ -14,3 +16,9 @@ void CProjectVar::Release() {
     delete m_pInstance;
     m_pInstance = nullptr;
 }
+
+BOOL CProjectVar::OpenProject(const CString& path) {
+    return CConnectManager::Instance()->ConnectDataBase(CKwDataBase::ProjectData, path);
+}
+
+void CProjectVar::CloseProject() { CConnectManager::Instance()->DisConnectDataBase(CKwDataBase::ProjectData); }

@@ -3,7 +3,7 @@
 
 #include "export.h"
 
-#include <mfc/core.h>
+#include <mfc/cstring.h>
 
 class KWPROJECTDB_API CProjectVar {
 public:
@@ -15,10 +15,21 @@ public:
 
     virtual ~CProjectVar();
 
+    // Opens a project database file as the open project (database id 2) for
+    // reading and writing; on failure the project open before stays open and
+    // the reason is in CConnectManager::GetLastError.
+    BOOL OpenProject(const CString& path);
+    void CloseProject();
+
+    // 1 means "draw no annotation labels"; 0 unless set.
+    int GetRunMode() const { return m_runMode; }
+    void SetRunMode(int mode) { m_runMode = mode; }
+
 private:
     CProjectVar();
     CProjectVar(const CProjectVar&) = delete;
     CProjectVar& operator=(const CProjectVar&) = delete;
 
     static CProjectVar* m_pInstance;
+    int m_runMode = 0;
 };

@@ -1,0 +1,6 @@
+#pragma once
+#ifdef KWDATASERVICE_BUILD
+#define KWDATASERVICE_API __declspec(dllexport)
+#else
+#define KWDATASERVICE_API __declspec(dllimport)
+#endif

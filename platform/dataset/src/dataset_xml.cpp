@@ -1,0 +1,379 @@
+#include "dataset_xml.h"
+
+#include "base64.h"
+#include "cell.h"
+
+#include <expat.h>
+
+#include <cstring>
+#include <new>
+
+namespace kwdataset {
+
+namespace {
+
+// A document may not ask for more cells than this (fields times rows), so a
+// few bytes of <Row/> cannot make the loader allocate gigabytes.
+const size_t kMaxCells = size_t(1) << 25;
+
+// At least the number of rows of a document: every row starts with "<Row".
+size_t countRows(std::wstring_view xml) {
+    size_t count = 0;
+    for (size_t at = xml.find(L"<Row"); at != xml.npos; at = xml.find(L"<Row", at + 4)) ++count;
+    return count;
+}
+
+bool isSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+void appendAscii(std::wstring& out, const char* text, size_t length) {
+    size_t old = out.size();
+    out.resize(old + length);
+    for (size_t i = 0; i < length; ++i) out[old + i] = wchar_t(text[i]);
+}
+
+void appendEscaped(std::wstring& out, std::wstring_view text) {
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const wchar_t* entity;
+        switch (text[i]) {
+        case L'&': entity = L"&amp;"; break;
+        case L'<': entity = L"&lt;"; break;
+        case L'>': entity = L"&gt;"; break;
+        case L'"': entity = L"&quot;"; break;
+        case L'\t': entity = L"&#9;"; break;
+        case L'\n': entity = L"&#10;"; break;
+        case L'\r': entity = L"&#13;"; break;
+        default: continue;
+        }
+        out.append(text.data() + run, i - run);
+        out.append(entity);
+        run = i + 1;
+    }
+    out.append(text.data() + run, text.size() - run);
+}
+
+void appendAttributeName(std::wstring& out, wchar_t prefix, size_t index) {
+    char digits[32];
+    out.push_back(L' ');
+    out.push_back(prefix);
+    appendAscii(out, digits, formatInteger((long long)index, digits));
+    out.append(L"=\"");
+}
+
+void appendCell(std::wstring& out, size_t index, const NDataModelCell& cell) {
+    char digits[32];
+    switch (cell.index()) {
+    case 1:
+        appendAttributeName(out, L'v', index);
+        appendAscii(out, digits, formatInteger(std::get<long long>(cell), digits));
+        break;
+    case 2:
+        appendAttributeName(out, L'v', index);
+        appendAscii(out, digits, formatFloat(std::get<double>(cell), digits));
+        break;
+    case 3: {
+        const CString& text = std::get<CString>(cell);
+        std::wstring_view view(text.GetString(), size_t(text.GetLength()));
+        if (isXmlSafe(view)) {
+            appendAttributeName(out, L'v', index);
+            appendEscaped(out, view);
+        } else {
+            appendAttributeName(out, L'e', index);
+            appendBase64(reinterpret_cast<const BYTE*>(view.data()), view.size() * sizeof(wchar_t), out);
+        }
+        break;
+    }
+    case 4: {
+        const auto& bytes = std::get<NDataModelBytes>(cell).Get();
+        appendAttributeName(out, L'v', index);
+        appendBase64(bytes.data(), bytes.size(), out);
+        break;
+    }
+    default: return;
+    }
+    out.push_back(L'"');
+}
+
+// UTF-8 that the parser has already checked, as UTF-16.
+CString fromCheckedUtf8(const char* text, size_t length) {
+    CString out;
+    if (length == 0) return out;
+    wchar_t* p = out.GetBufferSetLength(int(length));
+    size_t n = 0;
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    for (size_t i = 0; i < length;) {
+        unsigned c = s[i];
+        if (c < 0x80) {
+            p[n++] = wchar_t(c);
+            i += 1;
+        } else if (c < 0xE0) {
+            p[n++] = wchar_t((c & 0x1F) << 6 | (s[i + 1] & 0x3F));
+            i += 2;
+        } else if (c < 0xF0) {
+            p[n++] = wchar_t((c & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
+            i += 3;
+        } else {
+            unsigned v = ((c & 0x07) << 18 | (s[i + 1] & 0x3F) << 12 | (s[i + 2] & 0x3F) << 6 | (s[i + 3] & 0x3F)) -
+                         0x10000;
+            p[n++] = wchar_t(0xD800 + (v >> 10));
+            p[n++] = wchar_t(0xDC00 + (v & 0x3FF));
+            i += 4;
+        }
+    }
+    out.ReleaseBuffer(int(n));
+    return out;
+}
+
+class Reader {
+public:
+    explicit Reader(std::wstring_view xml) : m_parser(XML_ParserCreate("UTF-16LE")), m_xml(xml) {
+        if (!m_parser) throw std::bad_alloc();
+        XML_SetUserData(m_parser, this);
+        XML_SetElementHandler(m_parser, &Reader::onStart, &Reader::onEnd);
+        XML_SetCharacterDataHandler(m_parser, &Reader::onText);
+        XML_SetStartDoctypeDeclHandler(m_parser, &Reader::onDoctype);
+    }
+    ~Reader() { XML_ParserFree(m_parser); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    std::optional<XmlDataSet> read() {
+        const size_t piece = size_t(1) << 29;
+        size_t at = 0;
+        do {
+            size_t n = std::min(piece, m_xml.size() - at);
+            bool last = at + n == m_xml.size();
+            if (XML_Parse(m_parser, reinterpret_cast<const char*>(m_xml.data() + at), int(n * sizeof(wchar_t)),
+                          last) != XML_STATUS_OK ||
+                m_failed)
+                return std::nullopt;
+            at += n;
+        } while (at < m_xml.size());
+        if (!m_fieldsDone) return std::nullopt;
+        return std::move(m_doc);
+    }
+
+private:
+    enum class Where { Outside, Root, Fields, Rows, Leaf };
+
+    void fail() {
+        m_failed = true;
+        XML_StopParser(m_parser, XML_FALSE);
+    }
+
+    static void XMLCALL onStart(void* self, const XML_Char* name, const XML_Char** attributes) {
+        auto* reader = static_cast<Reader*>(self);
+        try {
+            if (!reader->start(name, attributes)) reader->fail();
+        } catch (...) {
+            reader->fail();
+        }
+    }
+    static void XMLCALL onEnd(void* self, const XML_Char*) {
+        auto* reader = static_cast<Reader*>(self);
+        if (reader->m_where == Where::Leaf)
+            reader->m_where = reader->m_leafParent;
+        else if (reader->m_where == Where::Fields) {
+            reader->m_fieldsDone = true;
+            reader->m_where = Where::Root;
+            if (!reader->fieldsDone()) reader->fail();
+        } else if (reader->m_where == Where::Rows)
+            reader->m_where = Where::Root;
+        else
+            reader->m_where = Where::Outside;
+    }
+    static void XMLCALL onText(void* self, const XML_Char* text, int length) {
+        for (int i = 0; i < length; ++i)
+            if (text[i] != ' ' && text[i] != '\t' && text[i] != '\n' && text[i] != '\r') {
+                static_cast<Reader*>(self)->fail();
+                return;
+            }
+    }
+    static void XMLCALL onDoctype(void* self, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+        static_cast<Reader*>(self)->fail();
+    }
+
+    bool start(const char* name, const char** attributes) {
+        switch (m_where) {
+        case Where::Outside:
+            if (strcmp(name, "DataSet") != 0 || attributes[0]) return false;
+            m_where = Where::Root;
+            return true;
+        case Where::Root:
+            if (attributes[0]) return false;
+            if (strcmp(name, "Fields") == 0 && !m_fieldsSeen) {
+                m_fieldsSeen = true;
+                m_where = Where::Fields;
+                return true;
+            }
+            if (strcmp(name, "Rows") == 0 && m_fieldsDone && !m_rowsSeen) {
+                m_rowsSeen = true;
+                m_where = Where::Rows;
+                return true;
+            }
+            return false;
+        case Where::Fields:
+            if (strcmp(name, "Field") != 0 || !field(attributes)) return false;
+            break;
+        case Where::Rows:
+            if (strcmp(name, "Row") != 0 || !row(attributes)) return false;
+            break;
+        case Where::Leaf: return false;
+        }
+        m_leafParent = m_where;
+        m_where = Where::Leaf;
+        return true;
+    }
+
+    // The layout is known: refuse a document too large to hold before any row
+    // is made. A row takes at least six characters ("<Row/>"); only when that
+    // bound is too large are the rows counted.
+    bool fieldsDone() const {
+        size_t fields = std::max<size_t>(m_doc.fields.size(), 1);
+        return m_xml.size() / 6 * fields <= kMaxCells || countRows(m_xml) * fields <= kMaxCells;
+    }
+
+    bool field(const char** attributes) {
+        const char* fieldName = nullptr;
+        const char* type = nullptr;
+        for (; *attributes; attributes += 2) {
+            if (strcmp(attributes[0], "Name") == 0)
+                fieldName = attributes[1];
+            else if (strcmp(attributes[0], "Type") == 0)
+                type = attributes[1];
+            else
+                return false;
+        }
+        long long code;
+        if (!fieldName || !*fieldName || !type || !parseInteger(type, code) || code < 0 || code > 255 ||
+            !kindOfType(int(code)))
+            return false;
+        CString name = fromCheckedUtf8(fieldName, strlen(fieldName));
+        for (const auto& f : m_doc.fields)
+            if (f.name.CompareNoCase(name) == 0) return false;
+        m_doc.fields.push_back({name, int(code)});
+        m_kinds.push_back(*kindOfType(int(code)));
+        return true;
+    }
+
+    bool row(const char** attributes) {
+        size_t fieldCount = m_doc.fields.size();
+        auto rec = std::make_unique<NDataModelDataSetRecord>();
+        rec->cells.resize(fieldCount);
+        for (; *attributes; attributes += 2) {
+            const char* key = attributes[0];
+            size_t index;
+            if ((key[0] != 'v' && key[0] != 'e') || !fieldIndex(key + 1, index) || index >= fieldCount) return false;
+            // A given value is never an empty cell, so an empty cell was not given yet.
+            NDataModelCell& cell = rec->cells[index];
+            if (cell.index() != 0 || !value(m_kinds[index], key[0] == 'e', attributes[1], cell)) return false;
+        }
+        m_doc.rows.push_back(std::move(rec));
+        return true;
+    }
+
+    // Decimal digits without sign or leading zeros.
+    static bool fieldIndex(const char* digits, size_t& index) {
+        if (*digits < '0' || *digits > '9' || (digits[0] == '0' && digits[1])) return false;
+        index = 0;
+        for (; *digits; ++digits) {
+            if (*digits < '0' || *digits > '9' || index > kMaxCells) return false;
+            index = index * 10 + size_t(*digits - '0');
+        }
+        return true;
+    }
+
+    static bool value(Kind kind, bool encoded, const char* text, NDataModelCell& cell) {
+        size_t length = strlen(text);
+        if (encoded) {
+            if (kind != Kind::Text) return false;
+            auto bytes = decodeBase64(std::string_view(text, length));
+            if (!bytes || bytes->size() % 2 != 0) return false;
+            CString decoded;
+            if (!bytes->empty()) {
+                int n = int(bytes->size() / 2);
+                memcpy(decoded.GetBufferSetLength(n), bytes->data(), bytes->size());
+                decoded.ReleaseBuffer(n);
+            }
+            cell = std::move(decoded);
+            return true;
+        }
+        switch (kind) {
+        case Kind::Text: cell = fromCheckedUtf8(text, length); return true;
+        case Kind::Integer: {
+            long long v;
+            if (!parseInteger(std::string_view(text, length), v)) return false;
+            cell = v;
+            return true;
+        }
+        case Kind::Float: {
+            double v;
+            if (!parseFloat(std::string_view(text, length), v)) return false;
+            cell = v;
+            return true;
+        }
+        case Kind::Binary: {
+            auto bytes = decodeBase64(std::string_view(text, length));
+            if (!bytes) return false;
+            cell = NDataModelBytes(std::move(*bytes));
+            return true;
+        }
+        }
+        return false;
+    }
+
+    XML_Parser m_parser;
+    std::wstring_view m_xml;
+    Where m_where = Where::Outside;
+    Where m_leafParent = Where::Outside;
+    bool m_fieldsSeen = false;
+    bool m_fieldsDone = false;
+    bool m_rowsSeen = false;
+    bool m_failed = false;
+    XmlDataSet m_doc;
+    std::vector<Kind> m_kinds;
+};
+
+}  // namespace
+
+bool isXmlSafe(std::wstring_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        wchar_t c = text[i];
+        if (c < 0x20) {
+            if (c != L'\t' && c != L'\n' && c != L'\r') return false;
+        } else if (c == 0xFFFE || c == 0xFFFF) {
+            return false;
+        } else if (isSurrogate(c)) {
+            if (c >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+void writeXml(const std::vector<NDataModelField>& fields,
+              const std::vector<std::unique_ptr<NDataModelDataSetRecord>>& rows, std::wstring& out) {
+    char digits[32];
+    out.append(L"<DataSet><Fields>");
+    for (const auto& field : fields) {
+        out.append(L"<Field Name=\"");
+        appendEscaped(out, std::wstring_view(field.name.GetString(), size_t(field.name.GetLength())));
+        out.append(L"\" Type=\"");
+        appendAscii(out, digits, formatInteger(field.type, digits));
+        out.append(L"\"/>");
+    }
+    out.append(L"</Fields><Rows>");
+    for (const auto& row : rows) {
+        out.append(L"<Row");
+        for (size_t i = 0; i < row->cells.size(); ++i) appendCell(out, i, row->cells[i]);
+        out.append(L"/>");
+    }
+    out.append(L"</Rows></DataSet>");
+}
+
+std::optional<XmlDataSet> readXml(std::wstring_view xml) {
+    Reader reader(xml);
+    return reader.read();
+}
+
+}  // namespace kwdataset

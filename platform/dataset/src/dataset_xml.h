@@ -1,0 +1,38 @@
+// The XML form of a dataset, written on one line (shown here on several):
+//
+//   <DataSet>
+//     <Fields><Field Name="id" Type="3"/><Field Name="name" Type="15"/></Fields>
+//     <Rows><Row v0="1" v1="梁"/><Row v0="2"/></Rows>
+//   </DataSet>
+//
+// Attribute vN holds the text form of field N's value (see cell.h); an empty
+// cell has no attribute. A text that XML cannot carry (control characters,
+// unpaired surrogates) is written as eN, the base64 of its UTF-16LE bytes.
+// Readers accept whitespace between the elements, a declaration and comments.
+#pragma once
+
+#include "dataset/dataset.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kwdataset {
+
+struct XmlDataSet {
+    std::vector<NDataModelField> fields;
+    // Cells of the kinds of the text's own fields.
+    std::vector<std::unique_ptr<NDataModelDataSetRecord>> rows;
+};
+
+// Whether a name or text can stand in XML as it is.
+bool isXmlSafe(std::wstring_view text);
+
+void writeXml(const std::vector<NDataModelField>& fields,
+              const std::vector<std::unique_ptr<NDataModelDataSetRecord>>& rows, std::wstring& out);
+
+// Nothing when the text is not well-formed XML of the layout above, or a
+// value is not of its field's type, or the document is too large to hold.
+std::optional<XmlDataSet> readXml(std::wstring_view xml);
+
+}  // namespace kwdataset

@@ -1,0 +1,235 @@
+// The XML and one-text forms: exact round trips, replace and append, and a
+// table of bad inputs that must leave the dataset as it was.
+#include <dataset/dataset.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+
+std::wstring xmlOf(const NDataModelBaseDataSet& set) {
+    CString xml;
+    EXPECT_TRUE(set.SaveDataSetXMLBuf(xml));
+    return ws(xml);
+}
+
+// Every type, Chinese, empty and missing values, XML-hostile characters,
+// a nested dataset's XML and a text that XML cannot carry as it is.
+std::unique_ptr<NDataModelDataSet> richSet() {
+    auto inner = std::make_unique<NDataModelDataSet>();
+    inner->AddField(L"parmname", DM_FIELD_WSTRING);
+    inner->AddField(L"parmvalue", DM_FIELD_WSTRING);
+    int r = inner->InsertRow(0);
+    inner->SetAsString(L"parmname", r, L"H");
+    inner->SetAsString(L"parmvalue", r, L"<500> & \"more\"");
+    CString innerXml;
+    inner->SaveDataSetXMLBuf(innerXml);
+
+    auto set = std::make_unique<NDataModelDataSet>();
+    set->AddField(L"id", DM_FIELD_INTEGER);
+    set->AddField(L"名称", DM_FIELD_WSTRING);
+    set->AddField(L"note", DM_FIELD_STRING);
+    set->AddField(L"weight", DM_FIELD_FLOAT);
+    set->AddField(L"graph", DM_FIELD_BINARY);
+    set->AddField(L"MainFace", DM_FIELD_WSTRING);
+    const BYTE bytes[] = {0, 1, 2, 0xFE, 0xFF};
+    r = set->InsertRow(0);
+    set->SetAsString(L"id", r, L"-9223372036854775807");
+    set->SetAsString(L"名称", r, L"框架梁 KL1(2)");
+    set->SetAsString(L"note", r, L"");
+    set->SetAsString(L"weight", r, L"0.1");
+    set->SetAsBinary(L"graph", r, bytes, sizeof bytes);
+    set->SetAsString(L"MainFace", r, innerXml);
+    r = set->InsertRow(0);  // every value missing
+    r = set->InsertRow(0);
+    set->SetAsString(L"名称", r, L"a&b<c>\"d'\te\nf\r\ng  ");
+    set->SetAsString(L"note", r, CString(L"ctl\x01\x1f") + L"\xD800 lone");
+    set->SetAsBinary(L"graph", r, bytes, 0);
+    set->SetAsString(L"weight", r, L"-1e-300");
+    return set;
+}
+
+std::unique_ptr<NDataModelDataSet> idSet() {
+    auto set = std::make_unique<NDataModelDataSet>();
+    set->AddField(L"id", DM_FIELD_INTEGER);
+    set->AddField(L"name", DM_FIELD_WSTRING);
+    for (int i = 1; i <= 3; ++i) {
+        int r = set->InsertRow(0);
+        set->SetAsInteger(L"id", r, i);
+        set->SetAsString(L"name", r, i == 2 ? L"二" : L"x");
+    }
+    return set;
+}
+
+}  // namespace
+
+TEST(DataSetXml, SavedDataSetLoadsBackUnchanged) {
+    auto set = richSet();
+    std::wstring xml = xmlOf(*set);
+    NDataModelDataSet loaded;
+    ASSERT_EQ(loaded.LoadDataSetXMLBuf(xml.c_str(), 0), 1);
+    EXPECT_EQ(xmlOf(loaded), xml);
+    ASSERT_EQ(loaded.GetFieldCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(ws(loaded.GetFieldName(i)), ws(set->GetFieldName(i)));
+        EXPECT_EQ(loaded.GetFieldDataType(i), set->GetFieldDataType(i));
+    }
+    for (int row = 1; row <= 3; ++row)
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(ws(loaded.GetAsString(i, row)), ws(set->GetAsString(i, row)));
+    EXPECT_EQ(ws(loaded.GetAsString(L"note", 3)), ws(CString(L"ctl\x01\x1f") + L"\xD800 lone"));
+
+    NDataModelDataSet inner;
+    ASSERT_EQ(inner.LoadDataSetXMLBuf(loaded.GetAsString(L"MainFace", 1), 0), 1);
+    EXPECT_EQ(ws(inner.GetAsString(L"parmvalue", 1)), L"<500> & \"more\"");
+    CString other;
+    EXPECT_TRUE(loaded.SaveDataSetXMLBuf_NoDelete(other));
+    EXPECT_EQ(ws(other), xml);
+}
+
+TEST(DataSetXml, HiddenRowsAreSaved) {
+    auto set = idSet();
+    set->SetFilter(L"id", L"=", L"2");
+    set->DoFilter();
+    NDataModelDataSet loaded;
+    ASSERT_EQ(loaded.LoadDataSetXMLBuf(xmlOf(*set).c_str(), 0), 1);
+    EXPECT_EQ(loaded.GetRowCount(), 3);
+}
+
+TEST(DataSetXml, ReplaceAndAppendIntoAFieldedDataSet) {
+    auto source = idSet();
+    std::wstring xml = xmlOf(*source);
+
+    // The layout of the target: name first, id as text, plus a field the text lacks.
+    NDataModelDataSet target;
+    target.AddField(L"NAME", DM_FIELD_WSTRING);
+    target.AddField(L"id", DM_FIELD_WSTRING);
+    target.AddField(L"extra", DM_FIELD_INTEGER);
+    target.SetAsString(L"NAME", target.InsertRow(0), L"old");
+    ASSERT_EQ(target.LoadDataSetXMLBuf(xml.c_str(), 1), 1);
+    EXPECT_EQ(target.GetRowCount(), 4);
+    EXPECT_EQ(ws(target.GetAsString(L"name", 1)), L"old");
+    EXPECT_EQ(ws(target.GetAsString(L"name", 3)), L"二");
+    EXPECT_EQ(ws(target.GetAsString(L"id", 4)), L"3");
+    EXPECT_EQ(target.GetFieldDataType(1), DM_FIELD_WSTRING);
+    EXPECT_EQ(target.GetRowState(4), DM_ROW_NEW);
+
+    ASSERT_EQ(target.LoadDataSetXMLBuf(xml.c_str(), 0), 1);
+    EXPECT_EQ(target.GetRowCount(), 3);
+    EXPECT_EQ(ws(target.GetAsString(L"name", 1)), L"x");
+
+    // A text with a field the dataset lacks adds that field.
+    NDataModelDataSet narrow;
+    narrow.AddField(L"id", DM_FIELD_INTEGER);
+    ASSERT_EQ(narrow.LoadDataSetXMLBuf(xml.c_str(), 0), 1);
+    EXPECT_EQ(narrow.GetColNum(L"name"), 1);
+    EXPECT_EQ(ws(narrow.GetAsString(L"name", 2)), L"二");
+}
+
+TEST(DataSetXml, BadInputReturnsZeroAndChangesNothing) {
+    std::wstring good = xmlOf(*idSet());
+    std::wstring manyFields = L"<DataSet><Fields>";
+    for (int i = 0; i < 1024; ++i) manyFields += L"<Field Name=\"f" + std::to_wstring(i) + L"\" Type=\"15\"/>";
+    manyFields += L"</Fields><Rows>";
+    for (int i = 0; i < 32769; ++i) manyFields += L"<Row/>";
+    manyFields += L"</Rows></DataSet>";
+    const auto fields = [](const wchar_t* rows) {
+        return std::wstring(L"<DataSet><Fields><Field Name=\"id\" Type=\"3\"/><Field Name=\"name\" Type=\"15\"/>"
+                            L"<Field Name=\"graph\" Type=\"13\"/></Fields><Rows>") +
+               rows + L"</Rows></DataSet>";
+    };
+    const struct {
+        const char* what;
+        std::wstring text;
+    } cases[] = {
+        {"empty", L""},
+        {"not XML", L"id=1;name=x"},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"unclosed root", L"<DataSet><Fields></Fields><Rows>"},
+        {"trailing element", good + L"<DataSet/>"},
+        {"other root", L"<Data><Fields/></Data>"},
+        {"root attribute", L"<DataSet Version=\"2\"><Fields/></DataSet>"},
+        {"no Fields", L"<DataSet/>"},
+        {"Rows before Fields", L"<DataSet><Rows/><Fields/></DataSet>"},
+        {"two Fields", L"<DataSet><Fields/><Fields/></DataSet>"},
+        {"foreign element", L"<DataSet><Fields/><Rows><Item/></Rows></DataSet>"},
+        {"element in a row", fields(L"<Row v0=\"1\"><v/></Row>")},
+        {"text in the document", L"<DataSet>hello<Fields/></DataSet>"},
+        {"field without name", L"<DataSet><Fields><Field Type=\"15\"/></Fields></DataSet>"},
+        {"unknown type", L"<DataSet><Fields><Field Name=\"a\" Type=\"7\"/></Fields></DataSet>"},
+        {"duplicate field", L"<DataSet><Fields><Field Name=\"a\" Type=\"15\"/><Field Name=\"A\" Type=\"3\"/>"
+                            L"</Fields></DataSet>"},
+        {"index beyond the fields", fields(L"<Row v3=\"1\"/>")},
+        {"huge index", fields(L"<Row v99999999999999999999=\"1\"/>")},
+        {"unknown attribute", fields(L"<Row x0=\"1\"/>")},
+        {"value given twice", fields(L"<Row v1=\"a\" e1=\"YQA=\"/>")},
+        {"duplicate attribute", fields(L"<Row v0=\"1\" v0=\"2\"/>")},
+        {"integer that is text", fields(L"<Row v0=\"12a\"/>")},
+        {"integer out of range", fields(L"<Row v0=\"99999999999999999999\"/>")},
+        {"empty integer", fields(L"<Row v0=\"\"/>")},
+        {"bad base64", fields(L"<Row v2=\"@@@@\"/>")},
+        {"encoded non-text", fields(L"<Row e0=\"MQA=\"/>")},
+        {"encoded odd bytes", fields(L"<Row e1=\"YQ==\"/>")},
+        {"entity expansion", L"<!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"
+                             L"<DataSet><Fields/></DataSet>"},
+        {"undefined entity", fields(L"<Row v1=\"&nosuch;\"/>")},
+        {"too many cells", manyFields},
+        {"value that does not fit the dataset's field", L"<DataSet><Fields><Field Name=\"ID\" Type=\"15\"/>"
+                                                        L"</Fields><Rows><Row v0=\"abc\"/></Rows></DataSet>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto set = idSet();
+        set->SetFilter(L"id", L"<>", L"2");
+        set->DoFilter();
+        std::wstring before = xmlOf(*set);
+        EXPECT_EQ(set->LoadDataSetXMLBuf(c.text.c_str(), 0), 0);
+        EXPECT_EQ(set->LoadDataSetXMLBuf(c.text.c_str(), 1), 0);
+        EXPECT_EQ(xmlOf(*set), before);
+        EXPECT_EQ(set->GetRowCount(), 2);
+        EXPECT_EQ(set->GetFieldCount(), 2);
+
+        CKW_TranStringDataSet one;
+        one.AddField(L"id", DM_FIELD_INTEGER);
+        one.SetAsInteger(L"id", one.InsertRow(0), 5);
+        if (!c.text.empty()) {
+            EXPECT_FALSE(one.LoadDataSetInfo(c.text.c_str()));
+            EXPECT_EQ(one.GetRowCount(), 1);
+            EXPECT_EQ(one.GetAsInteger(L"id", 1), 5);
+        }
+    }
+}
+
+TEST(DataSetXml, AcceptsDeclarationCommentsAndWhitespace) {
+    const wchar_t* text =
+        L"<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<!-- parameters -->\n<DataSet>\n  <Fields>\n"
+        L"    <Field Name=\"parmname\" Type=\"1\"/>\n  </Fields>\n  <Rows>\n    <Row v0=\"长度\"/>\n"
+        L"    <Row/>\n  </Rows>\n</DataSet>\n";
+    NDataModelDataSet set;
+    ASSERT_EQ(set.LoadDataSetXMLBuf(text, 0), 1);
+    EXPECT_EQ(set.GetRowCount(), 2);
+    EXPECT_EQ(ws(set.GetAsString(L"parmname", 1)), L"长度");
+}
+
+TEST(TranStringDataSet, OneTextRoundTripReplacesRows) {
+    auto source = richSet();
+    CKW_TranStringDataSet one;
+    ASSERT_EQ(one.LoadDataSetXMLBuf(xmlOf(*source).c_str(), 0), 1);
+    CString text;
+    ASSERT_TRUE(one.SaveDataSetInfo(text));
+
+    CKW_TranStringDataSet copy;
+    copy.AddField(L"id", DM_FIELD_INTEGER);
+    copy.SetAsInteger(L"id", copy.InsertRow(0), 99);
+    ASSERT_TRUE(copy.LoadDataSetInfo(text));
+    EXPECT_EQ(copy.GetRowCount(), 3);
+    EXPECT_EQ(xmlOf(copy), xmlOf(*source));
+
+    EXPECT_TRUE(copy.LoadDataSetInfo(L"")) << "an empty text is a dataset without rows";
+    EXPECT_EQ(copy.GetRowCount(), 0);
+    EXPECT_EQ(copy.GetFieldCount(), 6);
+}
