@@ -1,8 +1,10 @@
 // The demo host: loads the library, registers its callbacks and shows a main
 // window. With --tour FOLDER it opens what the library offers on sample data,
 // saves a screenshot of each into the folder, prints the folder and exits.
+#include "dialog_samples.h"
 #include "host_callbacks.h"
 #include "main_window.h"
+#include "modal_screenshot.h"
 #include "screenshot.h"
 
 #include <frame/kw_common_ui_interface.h>
@@ -70,9 +72,21 @@ private:
         int failures = 0;
         settle();
         failures += shot(m_pMainWnd->m_hWnd, folder, L"main_window.png");
+        for (const DialogSample& sample : DialogSamples()) failures += dialogShot(sample, folder);
         wprintf(L"screenshots: %ls\n", folder.c_str());
         fflush(stdout);
         return failures;
+    }
+
+    // Opens the dialog on its sample data; its screenshot is taken while it
+    // runs, and then it is cancelled.
+    int dialogShot(const DialogSample& sample, const std::wstring& folder) {
+        std::wstring path = folder + L"\\" + sample.screenshotName;
+        ModalScreenshot screenshot(path);
+        sample.open(m_pMainWnd);
+        if (screenshot.Saved()) return 0;
+        fwprintf(stderr, L"could not save %ls\n", path.c_str());
+        return 1;
     }
 
     static int shot(HWND window, const std::wstring& folder, const wchar_t* name) {

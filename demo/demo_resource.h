@@ -10,3 +10,9 @@
 #define ID_DEMO_CALL_ZOOM 40013
 #define ID_DEMO_UNREGISTER 40014
 #define ID_DEMO_REGISTER 40015
+
+// The menu "对话框": the library's message box and text dialogs.
+#define ID_DEMO_DIALOG_KW_MESSAGEBOX 40101
+#define ID_DEMO_DIALOG_NAMED_VALUE 40102
+#define ID_DEMO_DIALOG_SIMPLE_TEXT 40103
+#define ID_DEMO_DIALOG_TEXT_MESSAGE 40104

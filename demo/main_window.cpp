@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "demo_resource.h"
+#include "dialog_samples.h"
 #include "host_callbacks.h"
 
 #include <frame/kw_common_ui_interface.h>
@@ -41,6 +42,7 @@ BEGIN_MESSAGE_MAP(CMainWindow, CWnd)
     ON_COMMAND(ID_DEMO_CALL_FREE_DRAW, &CMainWindow::OnCallFreeDraw)
     ON_COMMAND(ID_DEMO_CALL_PICK_UP, &CMainWindow::OnCallPickUp)
     ON_COMMAND(ID_DEMO_CALL_ZOOM, &CMainWindow::OnCallZoom)
+    ON_COMMAND_RANGE(ID_DEMO_DIALOG_KW_MESSAGEBOX, ID_DEMO_DIALOG_TEXT_MESSAGE, &CMainWindow::OnDialog)
 END_MESSAGE_MAP()
 
 BOOL CMainWindow::CreateMain() {
@@ -73,6 +75,8 @@ CStringArray CMainWindow::StatusLines() const {
                 yesNo(CKwCommonUIInterface::m_pCalFromWnd));
     lines.Add(line);
     line.Format(L"最近一次回调: %s", LastCallbackEvent().GetString());
+    lines.Add(line);
+    line.Format(L"最近一次对话框: %s", m_lastDialog.GetString());
     lines.Add(line);
     return lines;
 }
@@ -137,6 +141,12 @@ void CMainWindow::OnCallPickUp() {
 void CMainWindow::OnCallZoom() {
     if (!CKwCommonUIInterface::m_pCalZoom) SetLastCallbackEvent(L"缩放图形: 未注册回调函数");
     CKwCommonUIInterface::ZoomCsSteel();
+    refresh();
+}
+
+void CMainWindow::OnDialog(UINT command) {
+    for (const DialogSample& sample : DialogSamples())
+        if (sample.command == command) m_lastDialog = sample.open(this);
     refresh();
 }
 

@@ -22,12 +22,14 @@ protected:
     afx_msg void OnCallFreeDraw();
     afx_msg void OnCallPickUp();
     afx_msg void OnCallZoom();
+    afx_msg void OnDialog(UINT command);
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 
 private:
     void refresh();
     HFONT m_font = nullptr;
+    CString m_lastDialog = L"无";
 };
 
 }  // namespace demo

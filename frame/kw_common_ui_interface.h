@@ -47,6 +47,21 @@ public:
     static void ZoomCsSteel();
     static CWnd* FromWnd();
 
+    // The five-button message box, without a parent: the code of the button
+    // pressed, 1 (yes to all) to 5 (cancel; also Esc). The short form shows
+    // the captions "全是", "是", "否", "全否", "取消".
+    int ShowKwMessageBox(const CString& title, const CString& message, const CString& yesToAll,
+                         const CString& yes, const CString& no, const CString& noToAll, const CString& cancel);
+    int ShowKwMessageBox(const CString& title, const CString& message);
+    // Asks for one named value: 1 after OK with the value entered, else 0
+    // with the value as it was.
+    int ShowDlg(const CString& caption, const CString& label, CString& value, CWnd* parent);
+
+    // Rebar grades: forward to kwsteeljbopr.
+    int GetJbIndex(const CString& code);
+    int CheckSteelJb(const CString& code);
+    CString ConvertSteelJb(CString code);
+
     static CKwCommonUIInterface* m_pInstance;
     static FreeDrawFunction m_pCalFreeDraw;
     static PickUpFunction m_pCalPickUp;

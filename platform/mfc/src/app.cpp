@@ -2,6 +2,8 @@
 
 #include "mfc/module.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 namespace {
@@ -19,7 +21,7 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 int CWinApp::Run() {
     MSG msg{};
     for (;;) {
-        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) CWnd::DeleteTempMap();
+        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) AfxDeleteTempObjects();
         if (::GetMessageW(&msg, nullptr, 0, 0) <= 0) break;
         if (!AfxPreTranslateMessage(&msg)) {
             ::TranslateMessage(&msg);
@@ -35,6 +37,25 @@ int CWinApp::ExitInstance() { return m_nExitCode; }
 CWinApp* AfxGetApp() { return g_app; }
 
 CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+
+const wchar_t* AfxGetAppName() {
+    if (g_app && !g_app->m_strAppName.IsEmpty()) return g_app->m_strAppName;
+    static const CString programName = [] {
+        wchar_t path[MAX_PATH] = L"";
+        GetModuleFileNameW(nullptr, path, MAX_PATH);
+        CString name(path);
+        name = name.Mid(std::max(name.ReverseFind(L'\\'), name.ReverseFind(L'/')) + 1);
+        int dot = name.ReverseFind(L'.');
+        return dot > 0 ? name.Left(dot) : name;
+    }();
+    return programName;
+}
+
+int AfxMessageBox(LPCWSTR text, UINT type, UINT) {
+    HWND owner = ::GetActiveWindow();
+    if (!owner && AfxGetMainWnd()) owner = AfxGetMainWnd()->m_hWnd;
+    return ::MessageBoxW(owner, text, AfxGetAppName(), type);
+}
 
 int AfxWinMain(HINSTANCE instance, LPWSTR cmdLine, int cmdShow) {
     CWinApp* app = AfxGetApp();

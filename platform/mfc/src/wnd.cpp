@@ -1,6 +1,11 @@
 #include "mfc/wnd.h"
 
+#include "mfc/app.h"
+#include "mfc/dialog.h"
 #include "mfc/exceptions.h"
+#include "mfc/gdi.h"
+#include "mfc/imagelist.h"
+#include "mfc/menu.h"
 #include "mfc/module.h"
 
 #include <unordered_map>
@@ -51,6 +56,9 @@ private:
     MSG m_saved;
 };
 
+// WM_CTLCOLORMSGBOX to WM_CTLCOLORSTATIC: a control asks its parent for its colours.
+bool isControlColour(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
+
 LRESULT CALLBACK cbtProc(int code, WPARAM wParam, LPARAM lParam) {
     ThreadState& s = threadState();
     if (code == HCBT_CREATEWND && s.hookTarget) {
@@ -92,6 +100,9 @@ BOOL CCmdTarget::DispatchMessageMap(UINT message, UINT code, UINT id, AFX_MSGCAL
 BOOL CCmdTarget::OnCmdMsg(UINT id, int code, AFX_MSGCALL& call) {
     return DispatchMessageMap(WM_COMMAND, UINT(code), id, call);
 }
+
+void CCmdTarget::BeginWaitCursor() { ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT)); }
+void CCmdTarget::EndWaitCursor() { ::SetCursor(::LoadCursorW(nullptr, IDC_ARROW)); }
 
 // ---------------------------------------------------------------------------
 // CWnd: handle map and subclassing
@@ -288,7 +299,7 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
         handled = DispatchMessageMap(WM_REFLECT_BASE + WM_NOTIFY, reinterpret_cast<NMHDR*>(lParam)->code, 0, call);
         break;
     default:
-        handled = DispatchMessageMap(WM_REFLECT_BASE + message, 0, 0, call);
+        handled = DispatchMessageMap(WM_REFLECT_BASE + (isControlColour(message) ? WM_CTLCOLOR : message), 0, 0, call);
         break;
     }
     if (handled && result) *result = call.result;
@@ -320,6 +331,15 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (isControlColour(message)) {
+        // The control may colour itself; else the parent's ON_WM_CTLCOLOR
+        // handles every kind under the one map message WM_CTLCOLOR.
+        if (ReflectChildNotify(reinterpret_cast<HWND>(lParam), message, wParam, lParam, result)) return TRUE;
+        AFX_MSGCALL call{message, wParam, lParam, 0};
+        if (!DispatchMessageMap(WM_CTLCOLOR, 0, 0, call)) return FALSE;
+        *result = call.result;
+        return TRUE;
+    }
     switch (message) {
     case WM_COMMAND:
         if (OnCommand(wParam, lParam)) {
@@ -343,14 +363,6 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
         if (control && ReflectChildNotify(control, message, wParam, lParam, result)) return TRUE;
         break;
     }
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-        if (ReflectChildNotify(reinterpret_cast<HWND>(lParam), message, wParam, lParam, result)) return TRUE;
-        break;
     case WM_HSCROLL:
     case WM_VSCROLL:
         if (lParam && ReflectChildNotify(reinterpret_cast<HWND>(lParam), message, wParam, lParam, result))
@@ -378,6 +390,20 @@ void CWnd::OnClose() { Default(); }
 void CWnd::OnPaint() { Default(); }
 void CWnd::OnSize(UINT, int, int) { Default(); }
 void CWnd::OnTimer(UINT_PTR) { Default(); }
+BOOL CWnd::OnEraseBkgnd(CDC*) { return BOOL(Default()); }
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return BOOL(Default()); }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return BOOL(Default()); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
+void CWnd::OnCancelMode() { Default(); }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::SendMessageW(m_hWnd, message, wParam, lParam);
@@ -386,6 +412,26 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::PostMessageW(m_hWnd, message, wParam, lParam);
 }
+
+LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
+    return ::SendDlgItemMessageW(m_hWnd, id, message, wParam, lParam);
+}
+
+BOOL CWnd::IsDialogMessage(MSG* msg) { return ::IsDialogMessageW(m_hWnd, msg); }
+
+BOOL CWnd::UpdateData(BOOL save) {
+    CDataExchange dx(this, save);
+    try {
+        DoDataExchange(&dx);
+    } catch (CException* e) {
+        OutputDebugStringW(e->GetMessageText(L"data exchange failed").GetString());
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
 
 // ---------------------------------------------------------------------------
 // CWnd: thin wrappers
@@ -489,28 +535,60 @@ BOOL CWnd::RedrawWindow(LPCRECT update, HRGN region, UINT flags) {
     return ::RedrawWindow(m_hWnd, update, region, flags);
 }
 
+BOOL CWnd::GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask) {
+    info->cbSize = sizeof(SCROLLINFO);
+    info->fMask = mask;
+    return ::GetScrollInfo(m_hWnd, bar, info);
+}
+BOOL CWnd::SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw) {
+    info->cbSize = sizeof(SCROLLINFO);
+    ::SetScrollInfo(m_hWnd, bar, info, redraw);
+    return TRUE;
+}
+void CWnd::ShowScrollBar(UINT bar, BOOL show) { ::ShowScrollBar(m_hWnd, int(bar), show); }
+BOOL CWnd::EnableScrollBar(int bar, UINT arrows) { return ::EnableScrollBar(m_hWnd, UINT(bar), arrows); }
+
+CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
+int CWnd::ReleaseDC(CDC* dc) { return dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0; }
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), redraw);
+}
+CFont* CWnd::GetFont() const { return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT))); }
+
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc) { return ::SetTimer(m_hWnd, id, elapse, proc); }
 BOOL CWnd::KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
 CWnd* CWnd::SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
+CWnd* PASCAL CWnd::GetCapture() { return FromHandle(::GetCapture()); }
 
 int CWnd::MessageBox(LPCWSTR text, LPCWSTR caption, UINT type) {
-    return ::MessageBoxW(m_hWnd, text, caption ? caption : L"", type);
+    return ::MessageBoxW(m_hWnd, text, caption ? caption : AfxGetAppName(), type);
 }
 
 // ---------------------------------------------------------------------------
 // Message pump
 
 BOOL AfxPreTranslateMessage(MSG* msg) {
-    for (HWND hwnd = msg->hwnd; hwnd; hwnd = ::GetParent(hwnd)) {
+    // The walk ends at the top-level window: a dialog's owner does not
+    // translate the keys meant for the dialog.
+    for (HWND hwnd = msg->hwnd; hwnd;
+         hwnd = (::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) ? ::GetParent(hwnd) : nullptr) {
         if (CWnd* wnd = CWnd::FromHandlePermanent(hwnd))
             if (wnd->PreTranslateMessage(msg)) return TRUE;
     }
     return FALSE;
 }
 
+void AfxDeleteTempObjects() {
+    CWnd::DeleteTempMap();
+    CDC::DeleteTempMap();
+    CGdiObject::DeleteTempMap();
+    CMenu::DeleteTempMap();
+    CImageList::DeleteTempMap();
+}
+
 BOOL AfxPumpMessage() {
     MSG msg;
-    if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) CWnd::DeleteTempMap();
+    if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) AfxDeleteTempObjects();
     if (::GetMessageW(&msg, nullptr, 0, 0) <= 0) return FALSE;
     if (!AfxPreTranslateMessage(&msg)) {
         ::TranslateMessage(&msg);

@@ -24,6 +24,13 @@ public:
 
 MFC_API CWinApp* AfxGetApp();
 MFC_API CWnd* AfxGetMainWnd();
+// The application object's name, or the program's file name without its
+// extension when there is no application object or it has no name.
+MFC_API const wchar_t* AfxGetAppName();
+
+// A system message box owned by the active window (else the main window),
+// with the application's name as caption; returns the button pressed.
+MFC_API int AfxMessageBox(LPCWSTR text, UINT type = MB_OK, UINT helpId = 0);
 
 // The program's entry: initialises the application object and runs it.
 MFC_API int AfxWinMain(HINSTANCE instance, LPWSTR cmdLine, int cmdShow);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core.h"
+#include "geometry.h"
 
 class CCmdTarget;
 
@@ -43,6 +44,12 @@ struct AFX_MSGMAP {
 
 // Messages reflected from a parent back to the control that sent them.
 #define WM_REFLECT_BASE 0xBC00
+
+// The one map message under which every WM_CTLCOLORxxx kind is dispatched;
+// the handler gets the kind (CTLCOLOR_EDIT, CTLCOLOR_STATIC, ...).
+#ifndef WM_CTLCOLOR
+#define WM_CTLCOLOR 0x0019
+#endif
 
 #define DECLARE_MESSAGE_MAP()                             \
 protected:                                                \
@@ -144,3 +151,56 @@ public:
     {WM_SIZE, 0, 0, 0,                                                                                     \
      AFX_MSG_HANDLER(self->OnSize(UINT(c.wParam), short(LOWORD(c.lParam)), short(HIWORD(c.lParam))); return TRUE;)},
 #define ON_WM_TIMER() {WM_TIMER, 0, 0, 0, AFX_MSG_HANDLER(self->OnTimer(UINT_PTR(c.wParam)); return TRUE;)},
+
+// ---- control colours ----
+// OnCtlColor(CDC* dc, CWnd* control, UINT kind) -> HBRUSH, in the parent.
+#define ON_WM_CTLCOLOR()                                                                                      \
+    {WM_CTLCOLOR, 0, 0, 0,                                                                                    \
+     AFX_MSG_HANDLER(c.result = reinterpret_cast<LRESULT>(                                                     \
+                         self->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(c.wParam)),                    \
+                                          CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)),                  \
+                                          c.message - WM_CTLCOLORMSGBOX));                                     \
+                     return TRUE;)},
+// CtlColor(CDC* dc, UINT kind) -> HBRUSH, in the control; a null brush leaves it to the parent.
+#define ON_WM_CTLCOLOR_REFLECT()                                                                             \
+    {WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0,                                                                 \
+     AFX_MSG_HANDLER(HBRUSH brush = self->CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(c.wParam)),           \
+                                                   c.message - WM_CTLCOLORMSGBOX);                             \
+                     c.result = reinterpret_cast<LRESULT>(brush); return brush != nullptr;)},
+
+// ---- mouse ----
+#define AFX_MSG_POINT CPoint(short(LOWORD(c.lParam)), short(HIWORD(c.lParam)))
+#define ON_WM_MOUSEMOVE() \
+    {WM_MOUSEMOVE, 0, 0, 0, AFX_MSG_HANDLER(self->OnMouseMove(UINT(c.wParam), AFX_MSG_POINT); return TRUE;)},
+#define ON_WM_LBUTTONDOWN() \
+    {WM_LBUTTONDOWN, 0, 0, 0, AFX_MSG_HANDLER(self->OnLButtonDown(UINT(c.wParam), AFX_MSG_POINT); return TRUE;)},
+#define ON_WM_LBUTTONUP() \
+    {WM_LBUTTONUP, 0, 0, 0, AFX_MSG_HANDLER(self->OnLButtonUp(UINT(c.wParam), AFX_MSG_POINT); return TRUE;)},
+#define ON_WM_LBUTTONDBLCLK() \
+    {WM_LBUTTONDBLCLK, 0, 0, 0, AFX_MSG_HANDLER(self->OnLButtonDblClk(UINT(c.wParam), AFX_MSG_POINT); return TRUE;)},
+// OnMouseWheel(UINT keys, short delta, CPoint screenPoint) -> BOOL
+#define ON_WM_MOUSEWHEEL()                                                                                \
+    {WM_MOUSEWHEEL, 0, 0, 0,                                                                              \
+     AFX_MSG_HANDLER(c.result = self->OnMouseWheel(LOWORD(c.wParam), short(HIWORD(c.wParam)), AFX_MSG_POINT); \
+                     return TRUE;)},
+// OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) -> BOOL
+#define ON_WM_SETCURSOR()                                                                              \
+    {WM_SETCURSOR, 0, 0, 0,                                                                            \
+     AFX_MSG_HANDLER(c.result = self->OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)),   \
+                                                  LOWORD(c.lParam), HIWORD(c.lParam));                 \
+                     return TRUE;)},
+#define ON_WM_CANCELMODE() {WM_CANCELMODE, 0, 0, 0, AFX_MSG_HANDLER(self->OnCancelMode(); return TRUE;)},
+
+// ---- keyboard: OnXxx(UINT key or character, UINT repeat count, UINT flags) ----
+#define AFX_MSG_KEY_ARGS UINT(c.wParam), UINT(LOWORD(c.lParam)), UINT(HIWORD(c.lParam))
+#define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, 0, 0, AFX_MSG_HANDLER(self->OnKeyDown(AFX_MSG_KEY_ARGS); return TRUE;)},
+#define ON_WM_KEYUP() {WM_KEYUP, 0, 0, 0, AFX_MSG_HANDLER(self->OnKeyUp(AFX_MSG_KEY_ARGS); return TRUE;)},
+#define ON_WM_CHAR() {WM_CHAR, 0, 0, 0, AFX_MSG_HANDLER(self->OnChar(AFX_MSG_KEY_ARGS); return TRUE;)},
+
+// ---- scrolling: OnXScroll(UINT code, UINT position, CScrollBar* bar); the bar
+// is null for the window's own scroll bars and for bars without an object ----
+#define AFX_MSG_SCROLL_ARGS                                    \
+    UINT(LOWORD(c.wParam)), UINT(HIWORD(c.wParam)),            \
+        dynamic_cast<CScrollBar*>(CWnd::FromHandlePermanent(reinterpret_cast<HWND>(c.lParam)))
+#define ON_WM_VSCROLL() {WM_VSCROLL, 0, 0, 0, AFX_MSG_HANDLER(self->OnVScroll(AFX_MSG_SCROLL_ARGS); return TRUE;)},
+#define ON_WM_HSCROLL() {WM_HSCROLL, 0, 0, 0, AFX_MSG_HANDLER(self->OnHScroll(AFX_MSG_SCROLL_ARGS); return TRUE;)},

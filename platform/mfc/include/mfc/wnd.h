@@ -7,8 +7,14 @@
 #pragma once
 
 #include "cstring.h"
+#include "geometry.h"
 #include "msgmap.h"
 #include "object.h"
+
+class CDC;
+class CFont;
+class CScrollBar;
+class CDataExchange;
 
 class MFC_API CCmdTarget : public CObject {
     DECLARE_DYNAMIC(CCmdTarget)
@@ -18,6 +24,10 @@ public:
 
     // Dispatches a command or control notification through the message map.
     virtual BOOL OnCmdMsg(UINT id, int code, AFX_MSGCALL& call);
+
+    // Shows the wait cursor until EndWaitCursor.
+    void BeginWaitCursor();
+    void EndWaitCursor();
 
 protected:
     static const AFX_MSGMAP* PASCAL GetThisMessageMap();
@@ -76,6 +86,16 @@ public:
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // The dialog manager's keyboard handling (Tab, Enter, Esc, mnemonics) for
+    // this window and its children; true when it took the message.
+    BOOL IsDialogMessage(MSG* msg);
+
+    // ---- data exchange ----
+    // Moves data between the controls and the members: from the controls
+    // when save is true, to them otherwise. False when an exchange failed.
+    BOOL UpdateData(BOOL save = TRUE);
+    virtual void DoDataExchange(CDataExchange* dx);
 
     // ---- relatives ----
     CWnd* GetParent() const;
@@ -120,10 +140,22 @@ public:
     BOOL RedrawWindow(LPCRECT update = nullptr, HRGN region = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
 
+    BOOL GetScrollInfo(int bar, LPSCROLLINFO info, UINT mask = SIF_ALL);
+    BOOL SetScrollInfo(int bar, LPSCROLLINFO info, BOOL redraw = TRUE);
+    void ShowScrollBar(UINT bar, BOOL show = TRUE);
+    BOOL EnableScrollBar(int bar, UINT arrows = ESB_ENABLE_BOTH);
+
+    CDC* GetDC();
+    int ReleaseDC(CDC* dc);
+    void SetFont(CFont* font, BOOL redraw = TRUE);
+    CFont* GetFont() const;
+
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse, TIMERPROC proc = nullptr);
     BOOL KillTimer(UINT_PTR id);
     CWnd* SetCapture();
+    static CWnd* PASCAL GetCapture();
 
+    // A system message box owned by this window; a null caption is the application's name.
     int MessageBox(LPCWSTR text, LPCWSTR caption = nullptr, UINT type = MB_OK);
 
 protected:
@@ -135,6 +167,20 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR id);
+    afx_msg BOOL OnEraseBkgnd(CDC* dc);
+    afx_msg HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    afx_msg void OnKeyUp(UINT key, UINT repeat, UINT flags);
+    afx_msg void OnChar(UINT ch, UINT repeat, UINT flags);
+    afx_msg void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+    afx_msg void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+    afx_msg void OnCancelMode();
 
     // Sends a control's notification back to the control's own object.
     static BOOL PASCAL ReflectChildNotify(HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -152,8 +198,11 @@ MFC_API LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 MFC_API void AfxHookWindowCreate(CWnd* wnd);
 MFC_API BOOL AfxUnhookWindowCreate();
 
-// Gives the windows under the message's target, innermost first, a chance to
-// translate it; true when one did.
+// Gives the message's target and the windows it sits in, innermost first and
+// up to its top-level window, a chance to translate it; true when one did.
 MFC_API BOOL AfxPreTranslateMessage(MSG* msg);
 // Takes one message from the queue and dispatches it; false on WM_QUIT.
 MFC_API BOOL AfxPumpMessage();
+// Frees the temporary window, DC and GDI wrappers; the main message loop
+// calls it when the queue is empty.
+MFC_API void AfxDeleteTempObjects();

@@ -1,0 +1,168 @@
+// Drives real modal dialogs from a test, the way a user would.
+//
+// The code under test runs on the test's own thread and calls DoModal (or
+// shows a message box) as it would in a host. Meanwhile the test's script
+// runs on a second thread: it waits for each window the code opens, reads
+// its controls and acts on them. Actions are posted into the program's
+// message queue (clicks, keys, typed characters, list choices with their
+// notifications), so they pass through the modal loop as real input does;
+// after each action the script waits until the program has handled it.
+// Reading a control sends it a message with a time limit.
+//
+//   kwtest::DialogDriver driver;
+//   int result = driver.Run([&] { return OpenSomething(); },
+//                           [](kwtest::Screen& screen) {
+//                               kwtest::DialogWindow dialog = screen.WaitDialog(L"通用设置对话框");
+//                               dialog.Type(4014, L"梁");
+//                               dialog.Click(IDOK);
+//                               dialog.WaitClosed();
+//                           });
+//
+// Every system message box the code shows is caught (it is a "#32770"
+// window without the layer's window procedure), recorded with its text,
+// caption, buttons and flags, and answered with the button the script
+// chooses. A window the script did not wait for, a wait that runs out, or
+// code that does not return once the script has finished fails the test:
+// the driver then closes whatever is still open (Cancel, No or OK) so the
+// code returns, and reports each failure on the test's thread.
+#pragma once
+
+#include <mfc/cstring.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kwtest {
+
+class Session;
+
+// What the driver saw of a system message box.
+struct MessageBoxRecord {
+    CString text;
+    CString caption;
+    std::vector<int> buttons;  // ids of the buttons offered (IDOK, IDYES, ...), in id order
+    UINT flags = 0;            // the MB_ button set and icon the box shows
+    bool expected = false;     // the script waited for it
+};
+
+// A dialog of the code under test, as the script sees it. Every call fails
+// the test (and ends the script) when the control or the window is missing
+// or the program does not answer in time.
+class DialogWindow {
+public:
+    DialogWindow(Session& session, HWND window, CString caption)
+        : m_session(&session), m_window(window), m_caption(std::move(caption)) {}
+
+    HWND Handle() const { return m_window; }
+    // The caption the dialog had when it appeared.
+    const CString& Caption() const { return m_caption; }
+    HWND Control(int id) const;
+    CString ClassName(int id) const;
+    CString Text(int id) const;
+    bool IsEnabled(int id) const;
+    bool IsVisible(int id) const;
+    int Check(int id) const;  // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
+    // The id of the control that has the keyboard focus; 0 when none of the dialog's has.
+    int FocusedId() const;
+    // Entries and current selection of a combo box or list box.
+    std::vector<CString> Items(int id) const;
+    int Selection(int id) const;
+
+    // Focuses the control as a click would, selects its text and types the
+    // new one character by character; an empty text deletes the old one.
+    void Type(int id, const CString& text);
+    // Clicks a button; it must be visible and enabled.
+    void Click(int id);
+    // Picks an entry of a combo box or list box, with the notifications a
+    // pick by the user sends.
+    void Select(int id, int index);
+    // Presses and releases a key at the focused control (or the dialog).
+    void Key(UINT virtualKey);
+    // The close box.
+    void Close();
+    // Waits until the dialog window is gone.
+    void WaitClosed();
+
+private:
+    Session* m_session;
+    HWND m_window;
+    CString m_caption;
+};
+
+// A system message box waiting for its answer.
+class MessageBoxWindow {
+public:
+    MessageBoxWindow(Session& session, HWND window, MessageBoxRecord record)
+        : m_session(&session), m_window(window), m_record(std::move(record)) {}
+
+    const CString& Text() const { return m_record.text; }
+    const CString& Caption() const { return m_record.caption; }
+    UINT Flags() const { return m_record.flags; }
+    const std::vector<int>& Buttons() const { return m_record.buttons; }
+    // Clicks the button (the box must offer it) and waits until the box is gone.
+    void Answer(int buttonId);
+
+private:
+    Session* m_session;
+    HWND m_window;
+    MessageBoxRecord m_record;
+};
+
+// The script's view of the program's windows.
+class Screen {
+public:
+    explicit Screen(Session& session) : m_session(&session) {}
+    // The next dialog of the layer the code opens; with a caption, it must have it.
+    DialogWindow WaitDialog(const CString& caption = CString());
+    // The next system message box the code shows.
+    MessageBoxWindow WaitMessageBox();
+
+private:
+    Session* m_session;
+};
+
+class DialogDriver {
+public:
+    using Script = std::function<void(Screen&)>;
+
+    struct Options {
+        // How long a wait, an answer or the return of the code may take.
+        DWORD waitMilliseconds = 5000;
+    };
+
+    DialogDriver();
+    explicit DialogDriver(Options options);
+    ~DialogDriver();
+    DialogDriver(const DialogDriver&) = delete;
+    DialogDriver& operator=(const DialogDriver&) = delete;
+
+    // Runs the code on this thread while the script drives it; returns what
+    // the code returns. Failures are reported here, after the code returned.
+    template <class Code>
+    auto Run(Code&& code, Script script) {
+        Running running(*this, std::move(script));
+        return code();
+    }
+
+    // Every message box seen by the last Run, in order.
+    const std::vector<MessageBoxRecord>& MessageBoxes() const { return m_boxes; }
+
+private:
+    class Running {
+    public:
+        Running(DialogDriver& driver, Script script);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        DialogDriver& m_driver;
+    };
+
+    Options m_options;
+    std::unique_ptr<Session> m_session;
+    std::vector<MessageBoxRecord> m_boxes;
+};
+
+}  // namespace kwtest

@@ -1,0 +1,56 @@
+// The driver itself: boxes are caught and answered, and a run that leaves a
+// box unanswered, waits in vain or never lets the code return fails quickly
+// instead of hanging.
+#include "driver/dialog_driver.h"
+
+#include <mfc/afx.h>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Short waits: these runs are meant to fail.
+constexpr DWORD kShortWait = 400;
+
+int askQuestion() { return MessageBoxW(nullptr, L"是否删除", L"提示", MB_YESNO | MB_ICONQUESTION); }
+
+TEST(DialogDriverTest, CatchesRecordsAndAnswersAMessageBox) {
+    kwtest::DialogDriver driver;
+    int answer = driver.Run(askQuestion, [](kwtest::Screen& screen) {
+        kwtest::MessageBoxWindow box = screen.WaitMessageBox();
+        EXPECT_EQ(box.Text(), L"是否删除");
+        EXPECT_EQ(box.Caption(), L"提示");
+        EXPECT_EQ(box.Flags(), UINT(MB_YESNO | MB_ICONQUESTION));
+        box.Answer(IDNO);
+    });
+    EXPECT_EQ(answer, IDNO);
+    ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+    EXPECT_TRUE(driver.MessageBoxes()[0].expected);
+    EXPECT_EQ(driver.MessageBoxes()[0].buttons, (std::vector<int>{IDYES, IDNO}));
+}
+
+TEST(DialogDriverTest, AnUnansweredMessageBoxFailsTheRunAndIsClosed) {
+    kwtest::DialogDriver driver({kShortWait});
+    int answer = 0;
+    EXPECT_NONFATAL_FAILURE(answer = driver.Run(askQuestion, [](kwtest::Screen&) {}),
+                            "unexpected message box \"是否删除\"");
+    EXPECT_EQ(answer, IDNO);  // the driver's answer: No, as the box offers no Cancel
+    ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+    EXPECT_FALSE(driver.MessageBoxes()[0].expected);
+}
+
+TEST(DialogDriverTest, AWaitForAWindowThatNeverComesFails) {
+    kwtest::DialogDriver driver({kShortWait});
+    EXPECT_NONFATAL_FAILURE(driver.Run([] { return 0; },
+                                       [](kwtest::Screen& screen) { screen.WaitMessageBox(); }),
+                            "no message box appeared");
+}
+
+TEST(DialogDriverTest, AWindowOfTheWrongKindFailsTheWait) {
+    kwtest::DialogDriver driver({kShortWait});
+    EXPECT_NONFATAL_FAILURE(driver.Run(askQuestion, [](kwtest::Screen& screen) { screen.WaitDialog(); }),
+                            "unexpected message box \"是否删除\" (caption \"提示\") while waiting for a dialog");
+}
+
+}  // namespace
