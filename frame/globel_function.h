@@ -1,11 +1,14 @@
 // Exported free functions of the library: the software's identity, the
-// library's message box, the settings file and the side-face tie bars of a
-// beam.
+// library's message box, the settings file, the rule-named value check, the
+// open project's standard, rule files and libraries, component-parameter
+// look-ups and the side-face tie bars of a beam.
 #pragma once
 
 #include "frame/export.h"
 
 #include <mfc/cstring.h>
+
+class NDataModelDataSet;
 
 namespace Globel_Function {
 
@@ -30,6 +33,46 @@ KWCOMMONUI_API int KWMessageBox(const CString& text, const CString& caption = CS
 
 // Reads any key of <system-data folder>\SysData\KwConfig.ini; non-zero when it was read.
 KWCOMMONUI_API int ReadKWConfigInfo(const CString& section, const CString& key, CString& value);
+
+// Checks a typed value against a check rule: the pattern that the system's
+// check-rule table holds under the rule name, or the rule name itself when
+// the table has no such rule (a notation list or a regular expression passed
+// directly). 1 when the value is acceptable, 0 when not; shows nothing.
+KWCOMMONUI_API int CheckRegex_RegName(CString value, CString ruleName);
+
+// The open project's rebar standard mode: Is11G when it is exactly 1 (11G),
+// IsGreaterThan03G when it is above 0 (03G). A project that cannot tell
+// counts as 03G.
+KWCOMMONUI_API int Is11G();
+KWCOMMONUI_API int IsGreaterThan03G();
+
+// Key "%d" of section "%d" in the quota-rule (DE) or bill-rule (QD) ini file
+// that the open project names, under the system data's rule folders. When
+// the project names no usable file, a message says so and the set gives 0,
+// the get an empty text; an absent key also reads as an empty text. Values
+// read are cut at 999 characters.
+KWCOMMONUI_API int SetDERuleInfo(int section, int key, const CString& value);
+KWCOMMONUI_API int SetQDRuleInfo(int section, int key, const CString& value);
+KWCOMMONUI_API CString GetDERuleInfo(int section, int key);
+KWCOMMONUI_API CString GetQDRuleInfo(int section, int key);
+
+// Connects the quota library (database 3) or the bill library (database 4)
+// to the library file that the open project names; 1 when it is connected
+// (or already was). When the project names no library, or its file cannot be
+// opened, a message says so, the library connected before stays connected,
+// and the result is 0.
+KWCOMMONUI_API int ReConnectDEDataBase();
+KWCOMMONUI_API int ReConnectQDDataBase();
+
+// The value and the invalid-input message of the first row of a
+// component-parameter dataset whose parameter name equals the name exactly;
+// 1 when found, else 0 with both texts untouched.
+KWCOMMONUI_API int GetComParmsDataSet_ParmValue(NDataModelDataSet* parameters, const CString& name, CString& value,
+                                                CString& invalidMessage);
+
+// Writes each row of the dataset to the debug output as one line of
+// "field=value," pairs (at most 511 characters); changes nothing.
+KWCOMMONUI_API void TraceDataSet(NDataModelDataSet* dataset);
 
 // The side-face tie-bar notation of a beam from its stirrup notation (such
 // as A8@100/200(2) or A8-100/200(2)), the tie-bar rules ("label$tie;" items,

@@ -91,3 +91,7 @@ int CKwCommonUIInterface::ShowDlg(const CString& caption, const CString& label, 
 int CKwCommonUIInterface::GetJbIndex(const CString& code) { return kwsteeljbopr::GetJbIndex(code); }
 int CKwCommonUIInterface::CheckSteelJb(const CString& code) { return kwsteeljbopr::CheckSteelJb(code); }
 CString CKwCommonUIInterface::ConvertSteelJb(CString code) { return kwsteeljbopr::ConvertSteelJb(code); }
+CString CKwCommonUIInterface::GetJbShowName(const CString& code) { return kwsteeljbopr::GetJbShowName(code); }
+CString CKwCommonUIInterface::GetJbShowNameWithA(int position, int withCode) {
+    return kwsteeljbopr::GetJbShowNameWithA(position, withCode);
+}

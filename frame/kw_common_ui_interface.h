@@ -61,6 +61,9 @@ public:
     int GetJbIndex(const CString& code);
     int CheckSteelJb(const CString& code);
     CString ConvertSteelJb(CString code);
+    CString GetJbShowName(const CString& code);
+    CString GetJbShowNameWithA(int position, int withCode);
+
 
     static CKwCommonUIInterface* m_pInstance;
     static FreeDrawFunction m_pCalFreeDraw;

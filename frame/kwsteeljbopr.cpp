@@ -1,4 +1,5 @@
 #include "frame/kwsteeljbopr.h"
+#include "frame/globel_function.h"
 
 #include <baseclass/number_text.h>
 #include <reginfo/kw_reg_opr.h>
@@ -67,6 +68,16 @@ const wchar_t* const kValidCodes[] = {
     L"E4", L"F",  L"G",
 };
 
+// The code a name is looked up by: a two-character code other than BF, CF,
+// EF, BE, CE and EE is named by its first character.
+CString nameKey(const CString& code) { return code.GetLength() == 2 && !isTwoLetterCode(code) ? code.Left(1) : code; }
+
+// The name of a code; only code A asks the open project for its standard.
+CString gradeName(const CString& code, bool withCode) {
+    const bool above03G = nameKey(code) == kCodeA && Globel_Function::IsGreaterThan03G();
+    return frame::SteelGradeName(code, above03G, withCode);
+}
+
 }  // namespace
 
 namespace kwsteeljbopr {
@@ -80,6 +91,13 @@ int GetJbIndex(const CString& code) {
     const auto hit = std::find_if(std::begin(kIndices), std::end(kIndices),
                                   [&key](const IndexEntry& e) { return key == e.code; });
     return hit == std::end(kIndices) ? kUnknownIndex : hit->index;
+}
+
+CString GetJbShowName(const CString& code) { return gradeName(code, false); }
+CString GetJbShowNameWithA(const CString& code) { return gradeName(code, true); }
+
+CString GetJbShowNameWithA(int position, int withCode) {
+    return gradeName(frame::SteelGradeCodeAt(position), withCode != 0);
 }
 
 int CheckSteelJb(const CString& code) {
@@ -100,7 +118,7 @@ CString ConvertSteelJb(CString code) {
 namespace frame {
 
 CString SteelGradeName(const CString& code, bool above03G, bool withCode) {
-    const CString key = code.GetLength() == 2 && !isTwoLetterCode(code) ? code.Left(1) : code;
+    const CString key = nameKey(code);
     const wchar_t* canonical = nullptr;
     const wchar_t* name = nullptr;
     if (key == kCodeA) {

@@ -16,6 +16,14 @@ namespace kwsteeljbopr {
 
 // The sort index 1 to 32 (5, 10, 15 and 20 unused); 22 for an unknown code.
 KWCOMMONUI_API int GetJbIndex(const CString& code);
+// The grade name of a code ("HRB400" for C), and the name with the code in
+// brackets ("HRB400(C)"); an empty text for an unknown code. Code A is named
+// by the open project's rebar standard (see frame::SteelGradeName).
+KWCOMMONUI_API CString GetJbShowName(const CString& code);
+KWCOMMONUI_API CString GetJbShowNameWithA(const CString& code);
+// The name of the code at position 1 to 16 of the fixed order ("A" for any
+// other position), with the code in brackets when withCode is non-zero.
+KWCOMMONUI_API CString GetJbShowNameWithA(int position, int withCode);
 // 1 for a valid code, else 0.
 KWCOMMONUI_API int CheckSteelJb(const CString& code);
 // The code in normal form: a digit or a fourth letter is dropped, and an

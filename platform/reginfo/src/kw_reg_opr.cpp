@@ -2,6 +2,8 @@
 
 #include "notation_pattern.h"
 
+#include <dataservice/sysdata_tables.h>
+
 #include <string_view>
 
 namespace {
@@ -16,7 +18,12 @@ int CKwRegOpr::CheckValue(const CString& patterns, const CString& value) {
 
 int CKwRegOpr::CheckValue_Face(const CString& patterns, const CString& value) { return CheckValue(patterns, value); }
 
-int CKwRegOpr::IsSteelReg(const CString& patterns) { return reginfo::HoldsRebarSample(view(patterns)) ? 1 : 0; }
+int CKwRegOpr::IsSteelReg(const CString& rule) {
+    // A rule may name a pattern of the system's check-rule table.
+    CString patterns = rule;
+    CAccessSysData_CheckRegTable().GetCheckRegInfo(rule, patterns);
+    return reginfo::HoldsRebarSample(view(patterns)) ? 1 : 0;
+}
 
 namespace kwregopr {
 

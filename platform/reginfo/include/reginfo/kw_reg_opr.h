@@ -20,9 +20,11 @@ public:
     // The same check, for the patterns of the check-rule table and the
     // notation lists that callers pass as rule names.
     static int CheckValue_Face(const CString& patterns, const CString& value);
-    // 1 when the pattern list holds a rebar-notation sample (one with a
-    // grade in it), whose values are written in upper case; else 0.
-    static int IsSteelReg(const CString& patterns);
+    // 1 when the rule is a rebar-notation format, whose values are written in
+    // upper case: its pattern list (the one the system's check-rule table
+    // holds under the rule's name, else the rule itself) holds a sample with
+    // a grade in it. Else 0.
+    static int IsSteelReg(const CString& rule);
 };
 
 namespace kwregopr {
