@@ -1,0 +1,6 @@
+#pragma once
+#ifdef KWGRID_BUILD
+#define KWGRID_API __declspec(dllexport)
+#else
+#define KWGRID_API __declspec(dllimport)
+#endif

@@ -1,0 +1,851 @@
+#include "grid/virtual_grid.h"
+
+#include "grid/grid_geometry.h"
+#include "grid/value_list.h"
+#include "inplace_editors.h"
+
+#include <mfc/module.h>
+
+namespace {
+
+constexpr UINT kEditorId = 1;
+constexpr wchar_t kGridClassName[] = L"CGridCtrl";
+constexpr int kCellButtonWidth = 18;
+
+UINT drawTextFormat(int alignment) {
+    return alignment == kwgrid::kAlignRight ? DT_RIGHT : alignment == kwgrid::kAlignCenter ? DT_CENTER : DT_LEFT;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNCREATE(CVirtualGridCtrl, CWnd)
+
+BEGIN_MESSAGE_MAP(CVirtualGridCtrl, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_SIZE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_MESSAGE(WM_RBUTTONDOWN, &CVirtualGridCtrl::OnRButtonDown)
+    ON_WM_KEYDOWN()
+    ON_WM_CHAR()
+    ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_MESSAGE(WM_GETDLGCODE, &CVirtualGridCtrl::OnGetDlgCode)
+    ON_MESSAGE(WM_SETFOCUS, &CVirtualGridCtrl::OnFocusMessage)
+    ON_MESSAGE(WM_KILLFOCUS, &CVirtualGridCtrl::OnFocusMessage)
+    ON_MESSAGE(WM_SETFONT, &CVirtualGridCtrl::OnSetFont)
+    ON_MESSAGE(WM_GETFONT, &CVirtualGridCtrl::OnGetFont)
+END_MESSAGE_MAP()
+
+CVirtualGridCtrl::CVirtualGridCtrl() {
+    m_gridPen1.CreatePen(PS_SOLID, 1, RGB(160, 160, 160));
+    m_gridPen2.CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+}
+
+CVirtualGridCtrl::~CVirtualGridCtrl() {
+    delete m_list;
+    delete m_edit;
+}
+
+BOOL PASCAL CVirtualGridCtrl::RegisterWindowClass(HINSTANCE instance) {
+    WNDCLASSW wc{};
+    if (GetClassInfoW(instance, kGridClassName, &wc)) return TRUE;
+    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = kGridClassName;
+    return AfxRegisterClass(&wc);
+}
+
+BOOL CVirtualGridCtrl::Create(const RECT& rect, CWnd* parent, UINT id, DWORD style) {
+    if (!RegisterWindowClass(AfxGetInstanceHandle())) return FALSE;
+    return CreateEx(0, kGridClassName, L"", style | WS_CHILD | WS_VSCROLL | WS_HSCROLL, rect.left, rect.top,
+                    rect.right - rect.left, rect.bottom - rect.top, parent ? parent->GetSafeHwnd() : nullptr,
+                    reinterpret_cast<HMENU>(UINT_PTR(id)));
+}
+
+// ---------------------------------------------------------------------------
+// the slots
+
+void CVirtualGridCtrl::SetInputMode() {}
+
+void CVirtualGridCtrl::UpdateVisOriginSize() {
+    CRect grid = GetGridRect();
+    if (m_columns.GetCount() == 0) {
+        m_visOrigin.x = m_visSize.x = 0;
+    } else {
+        const int fixedRight = grid.left + GetFixedWidth();
+        int x = fixedRight - m_horzPos;
+        int first = m_fixed.GetCount();
+        while (first < m_columns.GetCount() - 1 && x + m_columns[first].GetWidth() <= fixedRight)
+            x += m_columns[first++].GetWidth();
+        int last = first;
+        while (last < m_columns.GetCount() - 1 && x + m_columns[last].GetWidth() < grid.right)
+            x += m_columns[last++].GetWidth();
+        m_visOrigin.x = first;
+        m_visSize.x = first < m_columns.GetCount() ? last - first + 1 : 0;
+    }
+    if (m_rows.GetCount() == 0 || m_rows.GetHeight() <= 0) {
+        m_visOrigin.y = m_visSize.y = 0;
+        return;
+    }
+    m_visOrigin.y = m_vertPos;
+    m_visSize.y = kwgrid::VisibleRowCount(m_vertPos, m_rows.GetCount(), grid.Height(),
+                                          [this](int row) { return GetRowHeight(row); });
+}
+
+void CVirtualGridCtrl::UpdateScrollBars() {
+    if (!m_hWnd) return;
+    SCROLLINFO v{sizeof(v), SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL};
+    if (m_rows.GetCount() > 0 && m_rows.GetHeight() > 0) {
+        v.nMax = m_rows.GetCount() - 1;
+        v.nPage = 1;
+        v.nPos = m_vertPos;
+    }
+    SetScrollInfo(SB_VERT, &v, TRUE);
+    CRect grid = GetGridRect();
+    SCROLLINFO h{sizeof(h), SIF_RANGE | SIF_PAGE | SIF_POS};
+    if (m_columns.GetCount() > 0) {
+        h.nMax = std::max(0, m_columns.WidthOf(0, m_columns.GetCount()) - GetFixedWidth());
+        h.nPage = UINT(std::max(0, grid.Width() - GetFixedWidth()));
+        h.nPos = m_horzPos;
+    }
+    SetScrollInfo(SB_HORZ, &h, TRUE);
+}
+
+void CVirtualGridCtrl::SetCursor(CGridCell cell, BOOL select, BOOL show) {
+    if (m_rows.GetCount() == 0 || m_columns.GetCount() == 0) {
+        m_cellFocused = CGridCell(std::clamp(cell.x, 0, std::max(0, m_columns.GetCount() - 1)), 0);
+        return;
+    }
+    cell.x = std::clamp(cell.x, 0, m_columns.GetCount() - 1);
+    cell.y = std::clamp(cell.y, 0, m_rows.GetCount() - 1);
+    const bool moved = !(cell == m_cellFocused);
+    if (moved && m_editing) {
+        EndEdit();
+        if (m_editing) return;  // the edit was refused: the focus stays with it
+    }
+    m_cellFocused = cell;
+    if (show) {
+        ScrollToColumn(cell.x);
+        ScrollToRow(cell.y);
+    }
+    if (moved) {
+        SetInputMode();
+        CString text = GetCellText(cell);
+        NotifyParent(GN_FOCUS_CHANGED, cell, text);
+    }
+    InvalidateGrid();
+}
+
+CRect CVirtualGridCtrl::GetRowTopBottom(int row) {
+    // Measured from the first shown row, so that only the rows between count.
+    CRect grid = GetGridRect();
+    int top = row >= m_vertPos ? grid.top + GetRowsHeight(m_vertPos, row - 1)
+                               : grid.top - GetRowsHeight(row, m_vertPos - 1);
+    return CRect(0, top, 0, top + GetRowHeight(row));
+}
+
+int CVirtualGridCtrl::GetRowsHeight(int first, int last) {
+    return kwgrid::SumRowHeights(first, last, [this](int row) { return GetRowHeight(row); });
+}
+
+CRect CVirtualGridCtrl::GetRowsRect(int first, int last) {
+    CRect a = GetRowRect(first);
+    CRect b = GetRowRect(last);
+    CRect both;
+    both.UnionRect(&a, &b);
+    return both;
+}
+
+CRect CVirtualGridCtrl::GetRowRect(int row) {
+    CRect band = GetRowTopBottom(row);
+    CRect client;
+    if (m_hWnd) GetClientRect(&client);
+    int left = std::min(int(client.left), GetColumnLeft(m_fixed.GetCount()));
+    int right = m_columns.GetCount() ? GetColumnRight(m_columns.GetCount() - 1) : left;
+    return CRect(left, band.top, right, band.bottom);
+}
+
+int CVirtualGridCtrl::GetRowHeight(int) { return m_rows.GetHeight(); }
+
+int CVirtualGridCtrl::GetRowAt(int, int y) {
+    if (m_rows.GetHeight() <= 0) return -1;
+    CRect grid = GetGridRect();
+    return kwgrid::RowAtY(m_vertPos, m_rows.GetCount(), grid.top, grid.bottom, y,
+                          [this](int row) { return GetRowHeight(row); });
+}
+
+CPoint CVirtualGridCtrl::GetGridOrigin() { return CPoint(-m_horzPos, -GetRowsHeight(0, m_vertPos - 1)); }
+
+CString CVirtualGridCtrl::GetEditText(CGridCell cell) { return GetCellText(cell); }
+
+void CVirtualGridCtrl::PaintCells(CDC* dc) {
+    if (m_visSize.x == 0) return;
+    CRect band = GetRowTopBottom(m_visOrigin.y);
+    int top = band.top;
+    for (int i = 0; i < m_visSize.y; ++i) {
+        const int row = m_visOrigin.y + i;
+        const int bottom = top + GetRowHeight(row);
+        int left = GetColumnLeft(m_visOrigin.x);
+        for (int column = m_visOrigin.x; column < m_visOrigin.x + m_visSize.x; ++column) {
+            const int width = m_columns[column].GetWidth();
+            if (width <= 0) continue;
+            CRect rect(left, top, left + width, bottom);
+            left += width;
+            if (dc->RectVisible(&rect)) PaintCell(dc, CGridCell(column, row), rect);
+        }
+        top = bottom;
+    }
+}
+
+void CVirtualGridCtrl::SetEditText(CGridCell, CString&) {}
+
+void CVirtualGridCtrl::PaintText(CDC* dc, CRect rect, int leftIndent, int topIndent, int alignment, BOOL multiLine,
+                                 BOOL wordWrap, const CString& text) {
+    CString copy = text;
+    UINT format = DT_NOPREFIX | drawTextFormat(alignment);
+    if (!multiLine && !wordWrap) format |= DT_SINGLELINE | DT_VCENTER | (alignment == kwgrid::kAlignLeft ? DT_END_ELLIPSIS : 0);
+    if (wordWrap) format |= DT_WORDBREAK | DT_EDITCONTROL;
+    if (multiLine || wordWrap) rect.top += topIndent;
+    DRAWTEXTPARAMS params{sizeof(params), 0, leftIndent, m_textIndent, 0};
+    dc->SetBkMode(TRANSPARENT);
+    dc->DrawTextEx(copy.GetBuffer(), copy.GetLength(), &rect, format, &params);
+    copy.ReleaseBuffer();
+}
+
+void CVirtualGridCtrl::PaintFixedGrid(CDC* dc) {
+    if (m_fixed.GetCount() == 0) return;
+    CRect fixed = GetFixedRect();
+    if (!m_fixed.GetFlat()) {
+        // Raised: a frame around every shown fixed cell.
+        int top = GetRowTopBottom(m_visOrigin.y).top;
+        for (int i = 0; i < m_visSize.y; ++i) {
+            const int bottom = top + GetRowHeight(m_visOrigin.y + i);
+            int left = fixed.left;
+            for (int column = 0; column < m_fixed.GetCount() && column < m_columns.GetCount(); ++column) {
+                CRect rect(left, top, left + m_columns[column].GetWidth(), bottom);
+                left = rect.right;
+                if (rect.Width() > 0 && dc->RectVisible(&rect)) Paint3DFrame(dc, rect, BF_RECT);
+            }
+            top = bottom;
+        }
+        return;
+    }
+    // Flat: one separating line, in the fixed part's own colour when it has one.
+    CPen colour;
+    if (m_fixed.HasGridColor()) colour.CreatePen(PS_SOLID, 1, m_fixed.GetGridColor());
+    CPen* old = dc->SelectObject(m_fixed.HasGridColor() ? &colour : &m_gridPen1);
+    dc->MoveTo(fixed.right - 1, fixed.top - 1);
+    dc->LineTo(fixed.right - 1, fixed.bottom);
+    dc->SelectObject(old);
+}
+
+void CVirtualGridCtrl::Paint3DFrame(CDC* dc, CRect rect, UINT sides) {
+    DrawEdge(dc->GetSafeHdc(), &rect, BDR_RAISEDINNER, sides);
+}
+
+void CVirtualGridCtrl::PaintFixed(CDC* dc) {
+    if (m_fixed.GetCount() == 0 || m_visSize.y == 0) return;
+    CRect grid = GetGridRect();
+    int top = GetRowTopBottom(m_visOrigin.y).top;
+    for (int i = 0; i < m_visSize.y; ++i) {
+        const int row = m_visOrigin.y + i;
+        const int bottom = top + GetRowHeight(row);
+        int left = grid.left;
+        for (int column = 0; column < m_fixed.GetCount() && column < m_columns.GetCount(); ++column) {
+            CRect rect(left, top, left + m_columns[column].GetWidth(), bottom);
+            left = rect.right;
+            if (rect.Width() > 0 && dc->RectVisible(&rect)) PaintCell(dc, CGridCell(column, row), rect);
+        }
+        top = bottom;
+    }
+}
+
+void CVirtualGridCtrl::PaintCell(CDC* dc, CGridCell cell, CRect rect) {
+    GetCellColors(cell, dc);
+    dc->FillSolidRect(&rect, dc->GetBkColor());
+    const CGridColumn& column = m_columns[cell.x];
+    CRect textRect = rect;
+    const bool button = column.GetEditStyle() == kEditButton && cell == m_cellFocused && !IsCellReadOnly(cell);
+    if (button) textRect.right -= kCellButtonWidth;
+    PaintText(dc, textRect, m_textIndent, 2, column.GetAlignment(), FALSE, column.GetWordWrap(), GetCellText(cell));
+    if (button) {
+        CRect face = GetCellButtonRect(cell);
+        dc->DrawFrameControl(&face, DFC_BUTTON, DFCS_BUTTONPUSH);
+        dc->SetTextColor(GetSysColor(COLOR_BTNTEXT));
+        dc->DrawText(CString(L"..."), &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    dc->SelectObject(&m_gridPen1);
+    if (m_vertLines) {
+        dc->MoveTo(rect.right - 1, rect.top);
+        dc->LineTo(rect.right - 1, rect.bottom);
+    }
+    if (m_horzLines) {
+        dc->MoveTo(rect.left, rect.bottom - 1);
+        dc->LineTo(rect.right, rect.bottom - 1);
+    }
+    if (cell == m_cellFocused && GetFocus() == this) {
+        CRect focus = rect;
+        focus.DeflateRect(1, 1, 2, 2);
+        dc->DrawFocusRect(&focus);
+    }
+}
+
+CString CVirtualGridCtrl::GetCellText(CGridCell) { return CString(); }
+
+void CVirtualGridCtrl::GetCellColors(CGridCell cell, CDC* dc) {
+    const CGridColumn& column = m_columns[cell.x];
+    COLORREF back = cell.x < m_fixed.GetCount() ? m_clrFixedBack
+                    : column.HasColor()         ? column.GetColor()
+                    : column.GetReadOnly()      ? m_clrReadOnlyBack
+                                                : m_clrBack;
+    if (cell.y == m_cellFocused.y && cell.x >= m_fixed.GetCount()) back = m_clrCurRowBack;
+    dc->SetBkColor(back);
+    dc->SetTextColor(cell == m_cellFocused ? m_clrFocusText : m_clrText);
+}
+
+void CVirtualGridCtrl::EditChange(UINT, UINT, UINT) {}
+
+void CVirtualGridCtrl::CellClick(CGridCell, UINT, int, int) {}
+
+void CVirtualGridCtrl::FinishEditing() { HideEdit(); }
+
+void CVirtualGridCtrl::SetDataSet(NDataModelDataSet*) {}
+
+BOOL CVirtualGridCtrl::GridKeyDown(UINT key) {
+    if (m_rows.GetCount() == 0 || m_columns.GetCount() == 0) return FALSE;
+    CGridCell cell = m_cellFocused;
+    const int page = std::max(1, m_visSize.y - 1);
+    switch (key) {
+    case VK_UP: --cell.y; break;
+    case VK_DOWN: ++cell.y; break;
+    case VK_LEFT: --cell.x; break;
+    case VK_RIGHT: ++cell.x; break;
+    case VK_PRIOR: cell.y -= page; break;
+    case VK_NEXT: cell.y += page; break;
+    case VK_HOME: cell.y = 0; break;
+    case VK_END: cell.y = m_rows.GetCount() - 1; break;
+    case VK_F2: StartEdit(); return TRUE;
+    case VK_RETURN: {
+        CString text = GetCellText(m_cellFocused);
+        NotifyParent(GN_CELL_PICKED, m_cellFocused, text);
+        if (m_columns[m_cellFocused.x].GetEditStyle() == kEditButton) {
+            if (!IsCellReadOnly(m_cellFocused)) NotifyParent(GN_CELL_BUTTON, m_cellFocused, text);
+        } else {
+            StartEdit();
+        }
+        return TRUE;
+    }
+    default: return FALSE;
+    }
+    SetCursor(cell, TRUE, TRUE);
+    return TRUE;
+}
+
+BOOL CVirtualGridCtrl::PreTranslateMessage(MSG* msg) {
+    const bool inEditor = m_editing && GetEditWindow() &&
+                          (msg->hwnd == GetEditWindow()->m_hWnd || IsChild(GetEditWindow()->m_hWnd, msg->hwnd));
+    if (inEditor && msg->message == WM_CHAR && msg->wParam >= L' ') {
+        // Typed into the editor: it takes the character, then the grid hears of it.
+        TypeIntoEditor(UINT(msg->wParam), LOWORD(msg->lParam), HIWORD(msg->lParam));
+        return TRUE;
+    }
+    if (msg->message != WM_KEYDOWN) return CWnd::PreTranslateMessage(msg);
+    const UINT key = UINT(msg->wParam);
+    if (inEditor) {
+        const bool listOpen = m_list && GetEditWindow() == m_list && m_list->GetDroppedState();
+        if (key == VK_RETURN && !listOpen) {
+            EndEdit();
+            return TRUE;
+        }
+        if (key == VK_ESCAPE && !listOpen) {
+            CancelEdit();
+            return TRUE;
+        }
+        if ((key == VK_UP || key == VK_DOWN) && GetEditWindow() == m_edit) {
+            EndEdit();
+            if (!m_editing) GridKeyDown(key);
+            return TRUE;
+        }
+        if (key == VK_TAB) EndEdit();  // the dialog then moves the focus
+        return FALSE;
+    }
+    if (msg->hwnd == m_hWnd && key == VK_RETURN) return GridKeyDown(key);
+    return CWnd::PreTranslateMessage(msg);
+}
+
+// ---------------------------------------------------------------------------
+// layout and geometry
+
+BOOL CVirtualGridCtrl::LoadGridSet(const CString& xml) {
+    kwgrid::GridLayout layout;
+    if (!kwgrid::ParseGridLayout(xml, layout, m_layoutError)) return FALSE;
+    CancelEdit();
+    m_columns.Clear();
+    for (const kwgrid::GridSectionLayout& section : layout.sections) m_columns.Add(CGridColumn(section));
+    if (layout.headerHeight > 0) m_headerHeight = layout.headerHeight;
+    if (layout.rowHeight > 0) m_rows.SetHeight(layout.rowHeight);
+    if (layout.fixedCount >= 0) {  // the layout has a FixedPart
+        m_fixed.SetCount(layout.fixedCount);
+        m_fixed.SetFlat(layout.fixedFlat);
+    }
+    if (layout.hasFixedGridColor) m_fixed.SetGridColor(layout.fixedGridColor);
+    m_horzPos = 0;
+    m_cellFocused.x = std::min(m_cellFocused.x, std::max(0, m_columns.GetCount() - 1));
+    Refresh();
+    return TRUE;
+}
+
+void CVirtualGridCtrl::Refresh() {
+    UpdateVisOriginSize();
+    UpdateScrollBars();
+    InvalidateGrid();
+}
+
+void CVirtualGridCtrl::SetRowCount(int count) {
+    if (m_editing && count <= m_editCell.y) CancelEdit();
+    m_rows.SetCount(count);
+    m_cellFocused.y = std::clamp(m_cellFocused.y, 0, std::max(0, count - 1));
+    m_vertPos = std::clamp(m_vertPos, 0, std::max(0, count - 1));
+    Refresh();
+}
+
+void CVirtualGridCtrl::SetFixedCount(int count) {
+    m_fixed.SetCount(count);
+    Refresh();
+}
+
+int CVirtualGridCtrl::GetFixedWidth() const { return m_columns.WidthOf(0, m_fixed.GetCount()); }
+
+void CVirtualGridCtrl::SetHeaderHeight(int height) {
+    m_headerHeight = std::max(0, height);
+    Refresh();
+}
+
+int CVirtualGridCtrl::GetColumnLeft(int column) {
+    const int left = GetGridRect().left;
+    if (column < m_fixed.GetCount()) return left + m_columns.WidthOf(0, column);
+    return left + GetFixedWidth() + m_columns.WidthOf(m_fixed.GetCount(), column) - m_horzPos;
+}
+
+int CVirtualGridCtrl::GetColumnRight(int column) {
+    return GetColumnLeft(column) + (m_columns.Exists(column) ? m_columns[column].GetWidth() : 0);
+}
+
+CRect CVirtualGridCtrl::GetGridRect() const {
+    CRect client;
+    if (m_hWnd) ::GetClientRect(m_hWnd, &client);
+    client.top = std::min(client.bottom, client.top + m_headerHeight);
+    return client;
+}
+
+CRect CVirtualGridCtrl::GetFixedRect() const {
+    CRect grid = GetGridRect();
+    grid.right = std::min(grid.right, grid.left + GetFixedWidth());
+    return grid;
+}
+
+BOOL CVirtualGridCtrl::HitTest(CPoint point, CGridCell& cell) {
+    CRect grid = GetGridRect();
+    if (!grid.PtInRect(point)) return FALSE;
+    const int row = GetRowAt(point.x, point.y);
+    if (row < 0) return FALSE;
+    for (int column = 0; column < m_columns.GetCount(); ++column) {
+        if (column >= m_fixed.GetCount() && GetColumnLeft(column) < grid.left + GetFixedWidth() &&
+            point.x < grid.left + GetFixedWidth())
+            continue;  // scrolled under the fixed part
+        if (point.x >= GetColumnLeft(column) && point.x < GetColumnRight(column)) {
+            cell = CGridCell(column, row);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+CRect CVirtualGridCtrl::GetCellRect(CGridCell cell) {
+    CRect band = GetRowTopBottom(cell.y);
+    return CRect(GetColumnLeft(cell.x), band.top, GetColumnRight(cell.x), band.bottom);
+}
+
+CRect CVirtualGridCtrl::GetCellButtonRect(CGridCell cell) {
+    CRect rect = GetCellRect(cell);
+    rect.left = std::max(rect.left, rect.right - kCellButtonWidth);
+    rect.bottom -= 1;
+    rect.right -= 1;
+    return rect;
+}
+
+// ---------------------------------------------------------------------------
+// cursor and scrolling
+
+void CVirtualGridCtrl::SetRow(int row) { SetCursor(CGridCell(m_cellFocused.x, std::max(0, row)), TRUE, TRUE); }
+
+void CVirtualGridCtrl::SetCol(int column) { SetCursor(CGridCell(std::max(0, column), m_cellFocused.y), TRUE, TRUE); }
+
+void CVirtualGridCtrl::SetTopRow(int row) {
+    if (m_editing) EndEdit();
+    m_vertPos = std::clamp(row, 0, std::max(0, m_rows.GetCount() - 1));
+    Refresh();
+}
+
+void CVirtualGridCtrl::ScrollToRow(int row) {
+    if (m_rows.GetCount() == 0) return;
+    UpdateVisOriginSize();
+    const int height = GetGridRect().Height();
+    if (row < m_vertPos) {
+        m_vertPos = row;
+    } else {
+        // Whole rows: the row must end inside the cell area.
+        const int bottom = GetRowsHeight(m_vertPos, row);
+        if (bottom > height && row > m_vertPos)
+            m_vertPos = kwgrid::TopRowShowing(row, height, [this](int r) { return GetRowHeight(r); });
+    }
+    Refresh();
+}
+
+void CVirtualGridCtrl::ScrollToColumn(int column) {
+    if (column < m_fixed.GetCount() || !m_columns.Exists(column)) return;
+    const CRect grid = GetGridRect();
+    const int fixedRight = grid.left + GetFixedWidth();
+    const int left = GetColumnLeft(column);
+    const int right = GetColumnRight(column);
+    if (left < fixedRight)
+        ScrollHorz(m_horzPos - (fixedRight - left));
+    else if (right > grid.right)
+        ScrollHorz(m_horzPos + std::min(right - int(grid.right), left - fixedRight));
+}
+
+void CVirtualGridCtrl::ScrollHorz(int position) {
+    const int range = std::max(0, m_columns.WidthOf(0, m_columns.GetCount()) - GetGridRect().Width());
+    m_horzPos = std::clamp(position, 0, range);
+    Refresh();
+}
+
+// ---------------------------------------------------------------------------
+// editing
+
+BOOL CVirtualGridCtrl::IsCellReadOnly(CGridCell cell) {
+    return !m_columns.Exists(cell.x) || cell.x < m_fixed.GetCount() || m_columns[cell.x].GetReadOnly() ||
+           cell.y < 0 || cell.y >= m_rows.GetCount();
+}
+
+void CVirtualGridCtrl::SetEditing(BOOL editing) {
+    if (editing)
+        StartEdit();
+    else
+        EndEdit();
+}
+
+CWnd* CVirtualGridCtrl::GetEditWindow() const {
+    if (!m_editing) return nullptr;
+    if (m_list && m_list->IsWindowVisible()) return m_list;
+    return m_edit;
+}
+
+CString CVirtualGridCtrl::GetEditorText() const {
+    CWnd* editor = GetEditWindow();
+    return editor ? editor->GetWindowText() : CString();
+}
+
+void CVirtualGridCtrl::SetFocusedEditText(const CString& text) {
+    if (CWnd* editor = GetEditWindow()) {
+        editor->SetWindowText(text);
+        if (editor == m_edit) m_edit->SetSel(0, -1);
+    }
+    if (m_applying) m_editRefused = true;
+}
+
+void CVirtualGridCtrl::StartEdit(UINT typedChar) {
+    if (m_editing || m_editLock || !m_allowEdit || !m_hWnd) return;
+    const CGridCell cell = m_cellFocused;
+    if (IsCellReadOnly(cell) || m_columns[cell.x].GetEditStyle() == kEditButton) return;
+    ScrollToRow(cell.y);
+    const CString text = typedChar ? CString(wchar_t(typedChar)) : GetEditText(cell);
+    CRect rect = GetCellRect(cell);
+    rect.DeflateRect(1, 1, 1, 1);
+    CWnd* editor = nullptr;
+    if (m_columns[cell.x].GetEditStyle() == kEditPickList) {
+        if (!m_list) {
+            m_list = new kwgrid::InplaceList(*this);
+            if (!m_list->CreateFor(this, kEditorId + 1, GridFont())) return;
+        }
+        m_list->Fill(m_columns[cell.x].GetPickList(), text);
+        m_list->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height() + 200, FALSE);
+        editor = m_list;
+    } else {
+        if (!m_edit) {
+            m_edit = new kwgrid::InplaceEdit(*this, nullptr);
+            if (!m_edit->Create(WS_CHILD | ES_AUTOHSCROLL, rect, this, kEditorId)) return;
+            m_edit->SetFont(GridFont(), FALSE);
+        }
+        m_edit->SetWindowText(text);
+        m_edit->MoveWindow(&rect, FALSE);
+        editor = m_edit;
+    }
+    m_editing = TRUE;
+    m_editCell = cell;
+    m_editStartText = text;
+    m_editTyped = typedChar != 0;
+    editor->ShowWindow(SW_SHOW);
+    editor->SetFocus();
+    kwgrid::InplaceEdit* typing = editor == m_list ? m_list->TypingEdit() : m_edit;
+    if (typedChar)
+        typing->SetSel(text.GetLength(), text.GetLength());
+    else
+        typing->SetSel(0, -1);
+}
+
+BOOL CVirtualGridCtrl::UpdateEdit(BOOL keepEditing) {
+    if (!m_editing) return TRUE;
+    CString text = GetEditorText();
+    if (text == m_editStartText && !m_editTyped) return TRUE;  // nothing was changed
+    if (NotifyParent(GN_BEFORE_STORE, m_editCell, text) == GN_REFUSE) return FALSE;
+    m_applying = true;
+    m_editRefused = false;
+    SetEditText(m_editCell, text);
+    m_applying = false;
+    if (m_editRefused) {
+        // The editor shows what SetEditText put back; leaving it so changes nothing.
+        m_editStartText = GetEditorText();
+        m_editTyped = false;
+        return FALSE;
+    }
+    m_editStartText = text;
+    m_editTyped = false;
+    if (keepEditing) SetFocusedEditText(text);
+    InvalidateGrid();
+    return TRUE;
+}
+
+void CVirtualGridCtrl::EndEdit() {
+    if (!m_editing || m_ending || m_editLock) return;
+    m_ending = true;
+    const BOOL applied = UpdateEdit(FALSE);
+    if (applied) {
+        FinishEditing();
+        if (m_editing) HideEdit();
+    } else if (CWnd* editor = GetEditWindow()) {
+        editor->SetFocus();
+    }
+    m_ending = false;
+}
+
+void CVirtualGridCtrl::EditorLostFocus() { EndEdit(); }
+
+void CVirtualGridCtrl::HideEdit() {
+    if (!m_editing) return;
+    CWnd* editor = GetEditWindow();
+    m_editing = FALSE;
+    if (editor) {
+        const bool hadFocus = editor->m_hWnd == ::GetFocus() || IsChild(editor->m_hWnd, ::GetFocus());
+        if (hadFocus) SetFocus();
+        editor->ShowWindow(SW_HIDE);
+    }
+    InvalidateGrid();
+}
+
+void CVirtualGridCtrl::CancelEdit() { HideEdit(); }
+
+void CVirtualGridCtrl::TypeIntoEditor(UINT ch, UINT repeat, UINT flags) {
+    CWnd* editor = GetEditWindow();
+    if (!editor) return;
+    kwgrid::InplaceEdit* typing = editor == m_list ? m_list->TypingEdit() : m_edit;
+    typing->SendMessage(WM_CHAR, ch, MAKELPARAM(repeat, flags));
+    EditChange(ch, repeat, flags);
+}
+
+// ---------------------------------------------------------------------------
+// value lists
+
+void CVirtualGridCtrl::SetListValue(const CString& list) { kwgrid::SplitValueList(list, m_listValues, m_listTexts); }
+
+CString CVirtualGridCtrl::GetListValue(const CString& text) const {
+    return kwgrid::StoredValueOf(m_listValues, m_listTexts, text);
+}
+
+void CVirtualGridCtrl::FreeGridList() {
+    m_listValues.RemoveAll();
+    m_listTexts.RemoveAll();
+    for (int i = 0; i < m_columns.GetCount(); ++i) m_columns[i].SetPickList(CStringArray());
+}
+
+// ---------------------------------------------------------------------------
+// notifications
+
+LRESULT CVirtualGridCtrl::NotifyParent(int code, CGridCell cell, CString& text) {
+    CWnd* parent = m_hWnd ? GetParent() : nullptr;
+    if (!parent) return 0;
+    GridNotify block{};
+    block.hdr.hwndFrom = m_hWnd;
+    block.hdr.idFrom = UINT_PTR(GetDlgCtrlID());
+    block.hdr.code = UINT(code);
+    block.column = cell.x;
+    block.row = cell.y;
+    block.text = text;
+    LRESULT answer = parent->SendMessage(WM_NOTIFY, block.hdr.idFrom, reinterpret_cast<LPARAM>(&block));
+    text = block.text;
+    return answer;
+}
+
+// ---------------------------------------------------------------------------
+// messages
+
+CFont* CVirtualGridCtrl::GridFont() {
+    return CFont::FromHandle(m_font ? m_font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+}
+
+void CVirtualGridCtrl::PaintHeader(CDC* dc) {
+    CRect client;
+    GetClientRect(&client);
+    if (m_headerHeight <= 0) return;
+    CRect header(client.left, client.top, client.right, client.top + m_headerHeight);
+    dc->FillSolidRect(&header, m_clrFixedBack);
+    dc->SetTextColor(m_clrText);
+    for (int column = 0; column < m_columns.GetCount(); ++column) {
+        if (column >= m_fixed.GetCount() && column < m_visOrigin.x) continue;
+        CRect rect(GetColumnLeft(column), header.top, GetColumnRight(column), header.bottom);
+        if (rect.Width() <= 0 || !dc->RectVisible(&rect)) continue;
+        Paint3DFrame(dc, rect, BF_RECT);
+        PaintText(dc, rect, m_textIndent, 0, m_columns[column].GetHeaderAlignment(), FALSE, FALSE,
+                  m_columns[column].GetTitle());
+    }
+}
+
+void CVirtualGridCtrl::OnPaint() {
+    CPaintDC paint(this);
+    CRect client;
+    GetClientRect(&client);
+    // Drawn off screen, then copied, so that a repaint does not flicker.
+    CDC memory;
+    memory.CreateCompatibleDC(&paint);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&paint, std::max(1, client.Width()), std::max(1, client.Height()));
+    CBitmap* oldBitmap = memory.SelectObject(&bitmap);
+    CFont* oldFont = memory.SelectObject(GridFont());
+    memory.FillSolidRect(&client, m_clrBack);
+    UpdateVisOriginSize();
+    PaintCells(&memory);
+    PaintFixed(&memory);
+    PaintFixedGrid(&memory);
+    PaintHeader(&memory);
+    paint.BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(oldFont);
+    memory.SelectObject(oldBitmap);
+}
+
+BOOL CVirtualGridCtrl::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CVirtualGridCtrl::OnSize(UINT, int, int) {
+    if (m_editing) EndEdit();
+    Refresh();
+}
+
+void CVirtualGridCtrl::OnLButtonDown(UINT flags, CPoint point) {
+    if (!m_editing) SetFocus();
+    CGridCell cell;
+    if (!HitTest(point, cell)) return;
+    const bool wasFocused = cell == m_cellFocused;
+    if (wasFocused && m_columns[cell.x].GetEditStyle() == kEditButton && !IsCellReadOnly(cell) &&
+        GetCellButtonRect(cell).PtInRect(point)) {
+        CString text = GetCellText(cell);
+        NotifyParent(GN_CELL_BUTTON, cell, text);
+        return;
+    }
+    SetCursor(cell, TRUE, TRUE);
+    if (!(m_cellFocused == cell)) return;  // a refused edit kept the focus
+    if (!m_editing) SetFocus();
+    CellClick(cell, flags, point.x, point.y);
+    CString text = GetCellText(cell);
+    NotifyParent(GN_CELL_PICKED, cell, text);
+    if (wasFocused) StartEdit();
+}
+
+void CVirtualGridCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
+    CGridCell cell;
+    if (HitTest(point, cell) && cell == m_cellFocused) StartEdit();
+}
+
+LRESULT CVirtualGridCtrl::OnRButtonDown(WPARAM, LPARAM lParam) {
+    const CPoint point{DWORD(lParam)};
+    CGridCell cell;
+    if (!HitTest(point, cell)) cell = CGridCell(-1, -1);
+    else SetCursor(cell, TRUE, TRUE);
+    CString text = cell.x >= 0 ? GetCellText(cell) : CString();
+    NotifyParent(GN_RIGHT_CLICK, cell, text);
+    return 0;
+}
+
+void CVirtualGridCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (!GridKeyDown(key)) Default();
+}
+
+void CVirtualGridCtrl::OnChar(UINT ch, UINT repeat, UINT flags) {
+    if (m_editing) {
+        TypeIntoEditor(ch, repeat, flags);
+        return;
+    }
+    if (ch < L' ') return;
+    StartEdit(ch);
+    if (m_editing) EditChange(ch, repeat, flags);
+}
+
+void CVirtualGridCtrl::OnVScroll(UINT code, UINT, CScrollBar*) {
+    SCROLLINFO info{sizeof(info), SIF_ALL};
+    GetScrollInfo(SB_VERT, &info);
+    int row = m_vertPos;
+    switch (code) {
+    case SB_LINEUP: --row; break;
+    case SB_LINEDOWN: ++row; break;
+    case SB_PAGEUP: row -= std::max(1, m_visSize.y - 1); break;
+    case SB_PAGEDOWN: row += std::max(1, m_visSize.y - 1); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: row = info.nTrackPos; break;
+    case SB_TOP: row = 0; break;
+    case SB_BOTTOM: row = m_rows.GetCount() - 1; break;
+    default: return;
+    }
+    SetTopRow(row);
+}
+
+void CVirtualGridCtrl::OnHScroll(UINT code, UINT, CScrollBar*) {
+    SCROLLINFO info{sizeof(info), SIF_ALL};
+    GetScrollInfo(SB_HORZ, &info);
+    int position = m_horzPos;
+    switch (code) {
+    case SB_LINELEFT: position -= 20; break;
+    case SB_LINERIGHT: position += 20; break;
+    case SB_PAGELEFT: position -= int(info.nPage); break;
+    case SB_PAGERIGHT: position += int(info.nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: position = info.nTrackPos; break;
+    default: return;
+    }
+    if (m_editing) EndEdit();
+    ScrollHorz(position);
+}
+
+BOOL CVirtualGridCtrl::OnMouseWheel(UINT, short delta, CPoint) {
+    SetTopRow(m_vertPos - delta / WHEEL_DELTA * 3);
+    return TRUE;
+}
+
+LRESULT CVirtualGridCtrl::OnGetDlgCode(WPARAM, LPARAM) { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+
+LRESULT CVirtualGridCtrl::OnFocusMessage(WPARAM, LPARAM) {
+    InvalidateGrid();
+    return Default();
+}
+
+LRESULT CVirtualGridCtrl::OnSetFont(WPARAM font, LPARAM redraw) {
+    m_font = reinterpret_cast<HFONT>(font);
+    if (m_edit && m_edit->m_hWnd) m_edit->SetFont(GridFont(), FALSE);
+    if (redraw) InvalidateGrid();
+    return 0;
+}
+
+LRESULT CVirtualGridCtrl::OnGetFont(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_font); }

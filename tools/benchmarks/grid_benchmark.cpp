@@ -1,0 +1,153 @@
+// Times the dataset grid on a parameter dataset of 100,000 and of 10,000
+// rows, beside a list view in virtual mode (LVS_OWNERDATA) that shows the
+// same rows and columns in the same window, and prints both and their ratio:
+//   bind       - SetDataSet on the grid; LVM_SETITEMCOUNT on the list view
+//   paint page - repainting the whole visible page (RDW_UPDATENOW)
+//   page down  - scrolling one page down and repainting
+// Each figure is the best of a few rounds, in milliseconds per operation.
+// Not a test: it prints figures.
+#include <grid/dataset_grid.h>
+#include <mfc/afx.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kRepeats = 20;
+const wchar_t* const kFields[] = {L"ParmID", L"parmname", L"parmvalue", L"InputMode", L"listdata"};
+const wchar_t kLayout[] =
+    L"<GridSet><GridHeaderFace>"
+    L"<Section Caption=\"序号\" ColumnName=\"ParmID\" Width=\"60\"/>"
+    L"<Section Caption=\"参数名称\" ColumnName=\"parmname\" Width=\"140\"/>"
+    L"<Section Caption=\"参数值\" ColumnName=\"parmvalue\" Width=\"140\"/>"
+    L"<Section Caption=\"输入方式\" ColumnName=\"InputMode\" Width=\"70\"/>"
+    L"<Section Caption=\"列表\" ColumnName=\"listdata\" Width=\"120\"/>"
+    L"</GridHeaderFace><GridStytle><HeaderStytle Height=\"22\"/><Rows Height=\"20\"/></GridStytle></GridSet>";
+
+void fillParameters(NDataModelDataSet& set, int rows) {
+    set.AddField(L"ParmID", DM_FIELD_INTEGER);
+    for (int i = 1; i < 5; ++i) set.AddField(kFields[i], DM_FIELD_WSTRING);
+    for (int i = 1; i <= rows; ++i) {
+        int row = set.InsertRow(0);
+        CString text;
+        set.SetAsInteger(L"ParmID", row, i);
+        text.Format(L"参数%d", i);
+        set.SetAsString(L"parmname", row, text);
+        text.Format(L"A8@%d", 100 + i % 100);
+        set.SetAsString(L"parmvalue", row, text);
+        text.Format(L"%d", 1 + i % 7);
+        set.SetAsString(L"InputMode", row, text);
+        set.SetAsString(L"listdata", row, L"是\\1;否\\0;");
+    }
+}
+
+// The window that holds both controls and answers the list view's questions from the dataset.
+class CBenchWindow : public CWnd {
+public:
+    NDataModelDataSet* m_set = nullptr;
+    CString m_text;
+
+protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+        auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
+        if (info->hdr.code != LVN_GETDISPINFOW) return CWnd::OnNotify(wParam, lParam, result);
+        if (info->item.mask & LVIF_TEXT) {
+            m_text = m_set->GetAsString(info->item.iSubItem, info->item.iItem + 1);
+            info->item.pszText = const_cast<wchar_t*>(m_text.GetString());
+        }
+        *result = 0;
+        return TRUE;
+    }
+};
+
+double bestMilliseconds(const std::function<void()>& setUp, const std::function<void()>& operation, int repeats) {
+    double best = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        setUp();
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < repeats; ++i) operation();
+        std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        best = std::min(best, spent.count() / repeats);
+    }
+    return best;
+}
+
+void print(int rows, const char* what, double grid, double list) {
+    std::printf("%7d rows  %-10s  grid %8.3f ms  list view %8.3f ms  ratio %5.2f\n", rows, what, grid, list,
+                list > 0 ? grid / list : 0.0);
+}
+
+void measure(int rows, CBenchWindow& window) {
+    NDataModelDataSet set;
+    fillParameters(set, rows);
+    window.m_set = &set;
+
+    CGridCtrlForDataSet grid;
+    grid.Create(CRect(0, 0, 560, 600), &window, 1);
+    grid.LoadGridSet(kLayout);
+    HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA,
+                                570, 0, 560, 600, window.m_hWnd, HMENU(2), GetModuleHandleW(nullptr), nullptr);
+    const int widths[] = {60, 140, 140, 70, 120};
+    for (int i = 0; i < 5; ++i) {
+        LVCOLUMNW column{LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM};
+        column.cx = widths[i];
+        column.pszText = const_cast<wchar_t*>(kFields[i]);
+        column.iSubItem = i;
+        SendMessageW(list, LVM_INSERTCOLUMNW, i, LPARAM(&column));
+    }
+    auto redraw = [](HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+
+    const double bindGrid = bestMilliseconds([&] { grid.SetDataSet(nullptr); }, [&] { grid.SetDataSet(&set); }, 1);
+    const double bindList = bestMilliseconds([&] { SendMessageW(list, LVM_SETITEMCOUNT, 0, 0); },
+                                             [&] { SendMessageW(list, LVM_SETITEMCOUNT, rows, 0); }, 1);
+    print(rows, "bind", bindGrid, bindList);
+
+    const double paintGrid = bestMilliseconds([&] { grid.SetTopRow(rows / 2); }, [&] { redraw(grid.m_hWnd); }, kRepeats);
+    const double paintList = bestMilliseconds(
+        [&] { SendMessageW(list, LVM_ENSUREVISIBLE, rows / 2, FALSE); }, [&] { redraw(list); }, kRepeats);
+    print(rows, "paint page", paintGrid, paintList);
+
+    const double downGrid = bestMilliseconds([&] { grid.SetTopRow(rows / 2); },
+                                             [&] {
+                                                 grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+                                                 grid.UpdateWindow();
+                                             },
+                                             kRepeats);
+    const double downList = bestMilliseconds([&] { SendMessageW(list, LVM_ENSUREVISIBLE, rows / 2, FALSE); },
+                                             [&] {
+                                                 SendMessageW(list, WM_VSCROLL, SB_PAGEDOWN, 0);
+                                                 UpdateWindow(list);
+                                             },
+                                             kRepeats);
+    print(rows, "page down", downGrid, downList);
+
+    DestroyWindow(list);
+    grid.DestroyWindow();
+    window.m_set = nullptr;
+}
+
+}  // namespace
+
+int main() {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = ::DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = L"KwGridBenchmark";
+    RegisterClassW(&wc);
+    CBenchWindow window;
+    window.CreateEx(0, L"KwGridBenchmark", L"grid benchmark", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1160, 660,
+                    nullptr, nullptr);
+    std::printf("Dataset grid beside a virtual list view, best of %d rounds\n", kRounds);
+    for (int rows : {10000, 100000}) measure(rows, window);
+    window.DestroyWindow();
+    return 0;
+}
