@@ -1,6 +1,7 @@
 // The demo host: loads the library, registers its callbacks and shows a main
 // window. With --tour FOLDER it opens what the library offers on sample data,
 // saves a screenshot of each into the folder, prints the folder and exits.
+#include "diagram_sample.h"
 #include "dialog_samples.h"
 #include "host_callbacks.h"
 #include "main_window.h"
@@ -73,6 +74,7 @@ private:
         settle();
         failures += shot(m_pMainWnd->m_hWnd, folder, L"main_window.png");
         for (const DialogSample& sample : DialogSamples()) failures += dialogShot(sample, folder);
+        failures += diagramShot(folder);
         wprintf(L"screenshots: %ls\n", folder.c_str());
         fflush(stdout);
         return failures;
@@ -87,6 +89,24 @@ private:
         if (screenshot.Saved()) return 0;
         fwprintf(stderr, L"could not save %ls\n", path.c_str());
         return 1;
+    }
+
+    // The stirrup of the sample shape library in its parameter view.
+    int diagramShot(const std::wstring& folder) {
+        CString error;
+        CWnd* window = OpenDiagramSample(m_pMainWnd, error);
+        if (!window) {
+            fwprintf(stderr, L"diagram sample: %ls\n", error.GetString());
+            return 1;
+        }
+        settle();
+        int failures = shot(window->m_hWnd, folder, L"diagram_stirrup_4201.png");
+        // The same view with the in-place editor open on H.
+        ClickSampleParameter(window, L"H");
+        settle();
+        failures += shot(window->m_hWnd, folder, L"diagram_stirrup_4201_edit.png");
+        window->DestroyWindow();
+        return failures;
     }
 
     static int shot(HWND window, const std::wstring& folder, const wchar_t* name) {

@@ -16,3 +16,6 @@
 #define ID_DEMO_DIALOG_NAMED_VALUE 40102
 #define ID_DEMO_DIALOG_SIMPLE_TEXT 40103
 #define ID_DEMO_DIALOG_TEXT_MESSAGE 40104
+
+// The menu "图形": the parametric diagram view.
+#define ID_DEMO_DIAGRAM_SAMPLE 40201

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "demo_resource.h"
+#include "diagram_sample.h"
 #include "dialog_samples.h"
 #include "host_callbacks.h"
 
@@ -43,6 +44,7 @@ BEGIN_MESSAGE_MAP(CMainWindow, CWnd)
     ON_COMMAND(ID_DEMO_CALL_PICK_UP, &CMainWindow::OnCallPickUp)
     ON_COMMAND(ID_DEMO_CALL_ZOOM, &CMainWindow::OnCallZoom)
     ON_COMMAND_RANGE(ID_DEMO_DIALOG_KW_MESSAGEBOX, ID_DEMO_DIALOG_TEXT_MESSAGE, &CMainWindow::OnDialog)
+    ON_COMMAND(ID_DEMO_DIAGRAM_SAMPLE, &CMainWindow::OnDiagramSample)
 END_MESSAGE_MAP()
 
 BOOL CMainWindow::CreateMain() {
@@ -148,6 +150,11 @@ void CMainWindow::OnDialog(UINT command) {
     for (const DialogSample& sample : DialogSamples())
         if (sample.command == command) m_lastDialog = sample.open(this);
     refresh();
+}
+
+void CMainWindow::OnDiagramSample() {
+    CString error;
+    if (!OpenDiagramSample(this, error)) MessageBox(error, L"钢筋图形参数", MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace demo

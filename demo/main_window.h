@@ -23,6 +23,7 @@ protected:
     afx_msg void OnCallPickUp();
     afx_msg void OnCallZoom();
     afx_msg void OnDialog(UINT command);
+    afx_msg void OnDiagramSample();
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 

@@ -1,4 +1,5 @@
 #include "frame/kw_common_ui_interface.h"
+#include "diagrams/diagram_parameter_exchange.h"
 #include "frame/kw_message_box_dialog.h"
 #include "frame/kwsteeljbopr.h"
 #include "frame/opener.h"
@@ -94,4 +95,12 @@ CString CKwCommonUIInterface::ConvertSteelJb(CString code) { return kwsteeljbopr
 CString CKwCommonUIInterface::GetJbShowName(const CString& code) { return kwsteeljbopr::GetJbShowName(code); }
 CString CKwCommonUIInterface::GetJbShowNameWithA(int position, int withCode) {
     return kwsteeljbopr::GetJbShowNameWithA(position, withCode);
+}
+
+int CKwCommonUIInterface::SetVectorParm2DataSet(int diagramId, CVectorViewParm* view, NDataModelDataSet*& dataSet) {
+    return diagrams::ExportVectorParms(diagramId, view, dataSet);
+}
+
+int CKwCommonUIInterface::SetDataSet2VectorParm(NDataModelDataSet* dataSet, CVectorViewParm* view) {
+    return diagrams::ImportVectorParms(dataSet, view);
 }

@@ -11,6 +11,7 @@
 #include <mfc/wnd.h>
 
 class CMemFile;
+class CVectorViewParm;
 class NDataModelDataSet;
 
 class KWCOMMONUI_API CKwCommonUIInterface {
@@ -64,6 +65,12 @@ public:
     CString GetJbShowName(const CString& code);
     CString GetJbShowNameWithA(int position, int withCode);
 
+    // The parameters of the view's drawing as rows of a new diagram-parameter
+    // dataset (the caller owns it; pass an empty pointer): 0 for a null view.
+    int SetVectorParm2DataSet(int diagramId, CVectorViewParm* view, NDataModelDataSet*& dataSet);
+    // Writes the rows' values into the view's drawables of the same names: 0
+    // when either is null. Neither repaints.
+    int SetDataSet2VectorParm(NDataModelDataSet* dataSet, CVectorViewParm* view);
 
     static CKwCommonUIInterface* m_pInstance;
     static FreeDrawFunction m_pCalFreeDraw;

@@ -14,3 +14,25 @@ CREATE TABLE SysComParamsSet_Gdtz (
     parmname TEXT NOT NULL,
     PRIMARY KEY (comtype, parmname)
 );
+
+-- The system shape library: one rebar shape per figure number, with its
+-- library, its row height in the shape grid, its length formula and its
+-- drawing (a drawing file; empty when the shape has none).
+CREATE TABLE SysSteelDiagram (
+    id INTEGER NOT NULL PRIMARY KEY,
+    libid INTEGER NOT NULL,
+    defaultheight INTEGER,
+    formula TEXT NOT NULL,
+    drawing BLOB
+);
+
+-- Vector diagrams by rebar standard mode: the names of shape numbers, the
+-- post-pour-strip sections (component type 809) and annotated shapes.
+CREATE TABLE SysCsfVectorDiagram (
+    id INTEGER NOT NULL,
+    comtype INTEGER NOT NULL,
+    gangjinmode INTEGER NOT NULL,
+    name TEXT,
+    drawing BLOB,
+    PRIMARY KEY (id, comtype, gangjinmode)
+);
