@@ -1,4 +1,5 @@
 #include "diagrams/diagram_parameter_exchange.h"
+#include "diagrams/named_drawables.h"
 
 #include <logicdata/vector_parms_table.h>
 #include <vectorview/vector_view.h>
@@ -25,12 +26,6 @@ const wchar_t* namedKind(CDrawable* drawable) {
     return nullptr;
 }
 
-CParmAttributes* parmAttributes(CDrawable* drawable) {
-    if (drawable->IsKindOf(RUNTIME_CLASS(CLine))) return static_cast<CLine*>(drawable);
-    if (drawable->IsKindOf(RUNTIME_CLASS(CCircle))) return static_cast<CCircle*>(drawable);
-    return nullptr;
-}
-
 }  // namespace
 
 int ExportVectorParms(int diagramId, CVectorViewParm* view, NDataModelDataSet*& dataSet) {
@@ -49,7 +44,7 @@ int ExportVectorParms(int diagramId, CVectorViewParm* view, NDataModelDataSet*& 
             type.Format(L"%d", int(parm->GetParmType()));
             appendRow(*table, parm->GetParmName(), parm->GetText(), type, vectorId, L"TextParm");
         } else if (const wchar_t* kind = namedKind(drawable)) {
-            const CParmAttributes* named = parmAttributes(drawable);
+            const CParmAttributes* named = LineOrCircleAttributes(drawable);
             if (!named->GetParmName().IsEmpty())
                 appendRow(*table, named->GetParmName(), named->GetMsgInfo(), L"0", vectorId, kind);
         } else if (drawable->IsKindOf(RUNTIME_CLASS(CPLine))) {
@@ -67,27 +62,8 @@ int ExportVectorParms(int diagramId, CVectorViewParm* view, NDataModelDataSet*& 
 int ImportVectorParms(NDataModelDataSet* dataSet, CVectorViewParm* view) {
     if (!dataSet || !view) return 0;
     const CDrawableArray& drawables = view->GetDocument()->GetDrawableObjs();
-    for (int row = 1; row <= dataSet->GetRowCount(); ++row) {
-        const CString name = dataSet->GetAsString(Field::parmname, row);
-        const CString value = dataSet->GetAsString(Field::parmvalue, row);
-        if (name.IsEmpty()) continue;
-        for (INT_PTR i = 0; i < drawables.GetSize(); ++i) {
-            CDrawable* drawable = drawables[i];
-            if (drawable->IsKindOf(RUNTIME_CLASS(CTextParm))) {
-                CTextParm* parm = static_cast<CTextParm*>(drawable);
-                if (parm->GetParmName() == name) parm->SetText(value);
-            } else if (CParmAttributes* named = parmAttributes(drawable)) {
-                if (named->GetParmName() == name) named->SetMsgInfo(value);
-            } else if (drawable->IsKindOf(RUNTIME_CLASS(CPLine))) {
-                CPLine* pline = static_cast<CPLine*>(drawable);
-                for (int k = 0; k < pline->GetVertexCount(); ++k) {
-                    CString vertexName, info;
-                    pline->GetSLineInfo(k, vertexName, info);
-                    if (vertexName == name) pline->SetSLineInfo(k, vertexName, value);
-                }
-            }
-        }
-    }
+    for (int row = 1; row <= dataSet->GetRowCount(); ++row)
+        SetNamedValue(drawables, dataSet->GetAsString(Field::parmname, row), dataSet->GetAsString(Field::parmvalue, row));
     return 1;
 }
 

@@ -1,6 +1,8 @@
 // The drawing's parameters as records and as dataset rows.
 #include "diagrams/vector_view_parm_parms.h"
 
+#include "diagrams/named_drawables.h"
+
 #include <baseclass/calc.h>
 #include <baseopr/timing.h>
 #include <dataset/dataset.h>
@@ -11,13 +13,6 @@ using Field = CProject_VectorParmsTable::CFieldInfo;
 namespace {
 
 constexpr const wchar_t* kClassName = L"CVectorViewParm_Parms";
-
-// The name and message info shared by lines, circles and arcs.
-CParmAttributes* parmAttributes(CDrawable* drawable) {
-    if (drawable->IsKindOf(RUNTIME_CLASS(CLine))) return static_cast<CLine*>(drawable);
-    if (drawable->IsKindOf(RUNTIME_CLASS(CCircle))) return static_cast<CCircle*>(drawable);
-    return nullptr;
-}
 
 CVectorViewParm_Parms::TransVectorViewParm namedRecord(const CString& name, const CString& value,
                                                        const wchar_t* mode) {
@@ -65,7 +60,7 @@ CVectorViewParm_Parms::CParmArray* CVectorViewParm_Parms::GetParms() {
             record.m_strMsgInfo = parm->GetMsgInfo();
             records->Add(record);
         }
-        if (const CParmAttributes* named = parmAttributes(drawable)) {
+        if (const CParmAttributes* named = diagrams::LineOrCircleAttributes(drawable)) {
             // An unnamed line, circle or arc is no parameter.
             if (named->GetParmName().IsEmpty()) continue;
             if (drawable->IsKindOf(RUNTIME_CLASS(CLine)))
@@ -91,30 +86,9 @@ void CVectorViewParm_Parms::SetParmsValue(const CStringArray& names, const CStri
                                           const CStringArray& msgInfos) {
     const CDrawableArray& drawables = GetDocument()->GetDrawableObjs();
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
-        const CString& name = names[i];
-        if (name.IsEmpty()) continue;
         const CString value = i < values.GetSize() ? values[i] : CString();
         const CString msgInfo = i < msgInfos.GetSize() ? msgInfos[i] : CString();
-        for (INT_PTR d = 0; d < drawables.GetSize(); ++d) {
-            CDrawable* drawable = drawables[d];
-            if (drawable->IsKindOf(RUNTIME_CLASS(CTextParm))) {
-                CTextParm* parm = static_cast<CTextParm*>(drawable);
-                if (parm->GetParmName() == name) {
-                    parm->SetText(value);
-                    parm->SetMsgInfo(msgInfo);
-                }
-            } else if (drawable->IsKindOf(RUNTIME_CLASS(CLine)) || drawable->IsKindOf(RUNTIME_CLASS(CCircle))) {
-                CParmAttributes* named = parmAttributes(drawable);
-                if (named->GetParmName() == name) named->SetMsgInfo(value);
-            } else if (drawable->IsKindOf(RUNTIME_CLASS(CPLine))) {
-                CPLine* pline = static_cast<CPLine*>(drawable);
-                for (int k = 0; k < pline->GetVertexCount(); ++k) {
-                    CString vertexName, info;
-                    pline->GetSLineInfo(k, vertexName, info);
-                    if (vertexName == name) pline->SetSLineInfo(k, vertexName, value);
-                }
-            }
-        }
+        diagrams::SetNamedValue(drawables, names[i], value, &msgInfo);
     }
 }
 
