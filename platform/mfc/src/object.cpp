@@ -27,7 +27,7 @@ HMODULE moduleOf(const void* address) {
 }
 
 HMODULE layerModule() {
-    static HMODULE module = moduleOf(reinterpret_cast<const void*>(&registry));
+    static HMODULE module = moduleOf(&CObject::classCObject);
     return module;
 }
 
