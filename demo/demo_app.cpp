@@ -3,6 +3,7 @@
 // saves a screenshot of each into the folder, prints the folder and exits.
 #include "diagram_sample.h"
 #include "dialog_samples.h"
+#include "grid_sample.h"
 #include "host_callbacks.h"
 #include "main_window.h"
 #include "modal_screenshot.h"
@@ -75,6 +76,7 @@ private:
         failures += shot(m_pMainWnd->m_hWnd, folder, L"main_window.png");
         for (const DialogSample& sample : DialogSamples()) failures += dialogShot(sample, folder);
         failures += diagramShot(folder);
+        failures += gridShot(folder);
         wprintf(L"screenshots: %ls\n", folder.c_str());
         fflush(stdout);
         return failures;
@@ -105,6 +107,23 @@ private:
         ClickSampleParameter(window, L"H");
         settle();
         failures += shot(window->m_hWnd, folder, L"diagram_stirrup_4201_edit.png");
+        window->DestroyWindow();
+        return failures;
+    }
+
+    // The component-parameter grid on its sample parameters, then with the
+    // pick list of a yes/no parameter open.
+    int gridShot(const std::wstring& folder) {
+        CWnd* window = OpenGridSample(m_pMainWnd);
+        if (!window) {
+            fwprintf(stderr, L"grid sample: the window could not be made\n");
+            return 1;
+        }
+        settle();
+        int failures = shot(window->m_hWnd, folder, L"grid_component_parameters.png");
+        EditSampleParameter(window, L"sfjm");
+        settle();
+        failures += shot(window->m_hWnd, folder, L"grid_component_parameters_edit.png");
         window->DestroyWindow();
         return failures;
     }

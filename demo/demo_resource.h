@@ -19,3 +19,6 @@
 
 // The menu "图形": the parametric diagram view.
 #define ID_DEMO_DIAGRAM_SAMPLE 40201
+
+// The menu "表格": the component-parameter grid.
+#define ID_DEMO_GRID_SAMPLE 40301

@@ -3,6 +3,7 @@
 #include "demo_resource.h"
 #include "diagram_sample.h"
 #include "dialog_samples.h"
+#include "grid_sample.h"
 #include "host_callbacks.h"
 
 #include <frame/kw_common_ui_interface.h>
@@ -45,6 +46,7 @@ BEGIN_MESSAGE_MAP(CMainWindow, CWnd)
     ON_COMMAND(ID_DEMO_CALL_ZOOM, &CMainWindow::OnCallZoom)
     ON_COMMAND_RANGE(ID_DEMO_DIALOG_KW_MESSAGEBOX, ID_DEMO_DIALOG_TEXT_MESSAGE, &CMainWindow::OnDialog)
     ON_COMMAND(ID_DEMO_DIAGRAM_SAMPLE, &CMainWindow::OnDiagramSample)
+    ON_COMMAND(ID_DEMO_GRID_SAMPLE, &CMainWindow::OnGridSample)
 END_MESSAGE_MAP()
 
 BOOL CMainWindow::CreateMain() {
@@ -155,6 +157,10 @@ void CMainWindow::OnDialog(UINT command) {
 void CMainWindow::OnDiagramSample() {
     CString error;
     if (!OpenDiagramSample(this, error)) MessageBox(error, L"钢筋图形参数", MB_OK | MB_ICONWARNING);
+}
+
+void CMainWindow::OnGridSample() {
+    if (!OpenGridSample(this)) MessageBox(L"无法创建构件参数表格", L"构件参数", MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace demo

@@ -24,6 +24,7 @@ protected:
     afx_msg void OnCallZoom();
     afx_msg void OnDialog(UINT command);
     afx_msg void OnDiagramSample();
+    afx_msg void OnGridSample();
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 

@@ -1,0 +1,81 @@
+// CGridCtrl_ParmsValue: the grid through which a user reads and edits the
+// parameters of a component, one row per parameter of a dataset of the
+// CSysComParamsSetTable layout. Grid column 1 is the value column (the
+// layout binds it to "parmvalue"); each row's InputMode decides how its value
+// is shown, offered for editing, checked and stored. A row grows to two text
+// lines when a word-wrapping cell does not fit; the vertical scroll bar still
+// moves by whole rows.
+//
+// An edit is applied once, by the grid's SetEditText (convert, check, store
+// or refuse with "输入不符合输入规则"); the end of an in-place edit stores
+// nothing more and is reported to the parent as WM_NOTIFY -185 with a
+// ParmEditNotify.
+#pragma once
+
+#include "frame/export.h"
+
+#include <grid/dataset_grid.h>
+
+// Sent to the parent after an in-place edit of a parameter ended.
+constexpr int GN_PARM_EDITED = -185;
+
+// The block of GN_PARM_EDITED. It starts with the grid's GridNotify (column,
+// row from 0, and the editor's text); the words after it carry nothing and
+// the two arrays are empty. It lives on the sender's stack for the call.
+struct ParmEditNotify {
+    GridNotify notify;
+    ULONGLONG unused1[4];
+    CStringArray names;
+    ULONGLONG unused2[6];
+    CUIntArray values;
+};
+
+class KWCOMMONUI_API CGridCtrl_ParmsValue : public CGridCtrlForDataSet {
+    DECLARE_DYNCREATE(CGridCtrl_ParmsValue)
+public:
+    CGridCtrl_ParmsValue();
+    ~CGridCtrl_ParmsValue() override;
+
+    // The value column's editor for the focused row's input mode.
+    void SetInputMode() override;
+    // The row's own height (GetRowMaxHeight); every row operation of the grid follows it.
+    int GetRowHeight(int row) override;
+    CString GetEditText(CGridCell cell) override;
+    // Converts, checks and stores an edit of the value column by the row's
+    // input mode; the conversions are left in text.
+    void SetEditText(CGridCell cell, CString& text) override;
+    CString GetCellText(CGridCell cell) override;
+    void GetCellColors(CGridCell cell, CDC* dc) override;
+    // Reports the finished edit to the parent (GN_PARM_EDITED).
+    void FinishEditing() override;
+    // Binds the dataset; one with a Hide field is first filtered to its shown
+    // rows and sorted by ParmID, in place.
+    void SetDataSet(NDataModelDataSet* dataSet) override;
+    using CGridCtrlForDataSet::SetDataSet;
+
+    // The stored value of a text in a value list (the text itself without a
+    // list or a match). Always 1.
+    virtual int GetParmListValue(CGridCell cell, CString value, CString list, CString& out);
+
+    void InitDataValue(NDataModelDataSet* dataSet) { SetDataSet(dataSet); }
+    // Writes the text into "parmvalue" of the focused row, without repainting.
+    void UpdateSZData(CString text);
+    // The stored value of a display text in the grid's current value list,
+    // the last one without a match.
+    CString GetInputMode2ListValue(CString text);
+    // The height of a row: the default height, or two text lines when one of
+    // its word-wrapping cells is more than 40 pixels wider than its column.
+    int GetRowMaxHeight(int row);
+
+protected:
+    // 1 when the value passes: empty values always; a formula ("datatype" 2)
+    // without a rule when it evaluates with its special constants; otherwise
+    // the rule's check, if there is a rule.
+    int CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName);
+
+private:
+    // The diagram name of a stored diagram number in the open project's standard mode.
+    CString DiagramName(const CString& value);
+    // Puts the stored value back into the editor and tells the user.
+    void RefuseEdit(CGridCell cell);
+};

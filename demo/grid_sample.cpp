@@ -1,0 +1,165 @@
+#include "grid_sample.h"
+
+#include <controls/grid_ctrl_parms_value.h>
+#include <dataservice/sys_com_params_set_table.h>
+
+namespace demo {
+
+namespace {
+
+using Fields = CSysComParamsSetTable::CFieldInfo;
+
+constexpr UINT kGridId = 100;
+constexpr int kWidth = 460;
+constexpr int kHeight = 420;
+
+const wchar_t kLayout[] =
+    L"<GridSet><GridHeaderFace>"
+    L"<Section Caption=\"参数\" ColumnName=\"parmname\" Width=\"110\" Alignment=\"left\" Enable=\"0\"/>"
+    L"<Section Caption=\"参数值\" ColumnName=\"parmvalue\" Width=\"290\" Alignment=\"left\" WordWrap=\"true\"/>"
+    L"</GridHeaderFace>"
+    L"<GridStytle><HeaderStytle Height=\"24\"/><Rows Height=\"22\"/></GridStytle></GridSet>";
+
+struct SampleParm {
+    const wchar_t* name;
+    const wchar_t* mode;
+    const wchar_t* value;
+    const wchar_t* list;
+    const wchar_t* rule;
+    int dataType;
+    int comtype;
+    const wchar_t* hide;
+};
+
+// One parameter of each input mode, and one hidden row that the grid leaves out.
+const SampleParm kParms[] = {
+    {L"gjbh", L"1", L"C@25", L"", L"[A-Z]+@\\d+", 1, 101, L"0"},
+    {L"mgcd", L"1", L"LaE+100", L"", L"", 2, 101, L"0"},
+    {L"sfjm", L"2", L"1", L"是\\1;否\\0;", L"", 0, 101, L"0"},
+    {L"sfqt", L"3", L"2", L"是\\1;否\\0;", L"", 0, 101, L"0"},
+    {L"tgzdzf", L"4", L"", L"", L"", 0, 202, L"0"},
+    {L"jdgs", L"5", L"3", L"", L"zhengshu", 0, 101, L"0"},
+    {L"gjtx", L"6", L"4201", L"", L"", 0, 101, L"0"},
+    {L"bz", L"7", L"自由文字", L"", L"", 0, 101, L"0"},
+    {L"qtcs", L"9", L"5", L"", L"zhengshu", 0, 101, L"0"},
+    {L"sgsm", L"1", L"按图纸说明另行计算并在施工方案中注明搭接与锚固的要求", L"", L"", 0, 101, L"0"},
+    {L"ycbl", L"1", L"隐藏", L"", L"", 0, 101, L"1"},
+};
+
+class CGridSampleWindow : public CWnd {
+public:
+    BOOL CreateWindowAndGrid(CWnd* owner) {
+        const wchar_t* className = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, LoadCursorW(nullptr, IDC_ARROW),
+                                                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+        m_created = CreateEx(0, className, L"构件参数", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 160, 100, kWidth,
+                             kHeight, owner ? owner->GetSafeHwnd() : nullptr, nullptr);
+        if (!m_created) return FALSE;
+        m_font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+        CRect client;
+        GetClientRect(&client);
+        if (!m_grid.Create(CRect(10, 10, client.right - 10, client.bottom - 60), this, kGridId)) return FALSE;
+        m_grid.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        m_grid.LoadGridSet(kLayout);
+        fillParms();
+        m_grid.SetDataSet(&m_parms);
+        ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+
+    CGridCtrl_ParmsValue& Grid() { return m_grid; }
+
+protected:
+    // The grid reports each finished edit.
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+        auto* block = reinterpret_cast<ParmEditNotify*>(lParam);
+        if (block->notify.hdr.idFrom != kGridId || int(block->notify.hdr.code) != GN_PARM_EDITED) return FALSE;
+        const int row = block->notify.row + 1;
+        m_lastEdit.Format(L"最近修改: %s = %s (保存为 %s)", m_parms.GetAsString(Fields::parmname, row).GetString(),
+                          block->notify.text.GetString(), m_parms.GetAsString(Fields::parmvalue, row).GetString());
+        Invalidate();
+        *result = 0;
+        return TRUE;
+    }
+
+    afx_msg void OnPaint() {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(m_hWnd, &ps);
+        HGDIOBJ oldFont = SelectObject(dc, m_font);
+        SetBkMode(dc, TRANSPARENT);
+        CRect client;
+        GetClientRect(&client);
+        const CString hint = L"单击参数值或直接输入即可修改，回车确认，Esc 放弃。";
+        TextOutW(dc, 12, client.bottom - 48, hint, hint.GetLength());
+        TextOutW(dc, 12, client.bottom - 26, m_lastEdit, m_lastEdit.GetLength());
+        SelectObject(dc, oldFont);
+        EndPaint(m_hWnd, &ps);
+    }
+
+    afx_msg void OnDestroy() {
+        m_grid.SetDataSet(nullptr);
+        if (m_font) DeleteObject(m_font);
+        m_font = nullptr;
+    }
+
+    void PostNcDestroy() override {
+        if (m_created) delete this;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void fillParms() {
+        m_parms.InitFieldStr();
+        int parmId = 0;
+        for (const SampleParm& p : kParms) {
+            // Stored in reverse order: the grid shows them by ParmID.
+            const int row = m_parms.InsertRow(1);
+            m_parms.SetAsInteger(Fields::ParmID, row, ++parmId);
+            m_parms.SetAsInteger(Fields::comtype, row, p.comtype);
+            m_parms.SetAsString(Fields::parmname, row, p.name);
+            m_parms.SetAsString(Fields::parmvalue, row, p.value);
+            m_parms.SetAsString(Fields::InputMode, row, p.mode);
+            m_parms.SetAsString(Fields::listdata, row, p.list);
+            m_parms.SetAsString(Fields::checkreg, row, p.rule);
+            m_parms.SetAsInteger(Fields::DataType, row, p.dataType);
+            m_parms.SetAsString(Fields::Hide, row, p.hide);
+        }
+    }
+
+    CGridCtrl_ParmsValue m_grid;
+    CSysComParamsSetTable m_parms;
+    HFONT m_font = nullptr;
+    CString m_lastEdit = L"最近修改: 无";
+    BOOL m_created = FALSE;
+};
+
+BEGIN_MESSAGE_MAP(CGridSampleWindow, CWnd)
+    ON_WM_PAINT()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+CWnd* OpenGridSample(CWnd* owner) {
+    auto* window = new CGridSampleWindow;
+    if (window->CreateWindowAndGrid(owner)) return window;
+    if (window->m_hWnd) window->DestroyWindow();  // deletes it
+    else delete window;
+    return nullptr;
+}
+
+void EditSampleParameter(CWnd* window, const CString& name) {
+    auto* sample = dynamic_cast<CGridSampleWindow*>(window);
+    if (!sample) return;
+    CGridCtrl_ParmsValue& grid = sample->Grid();
+    NDataModelDataSet* set = grid.GetDataSet();
+    for (int row = 1; set && row <= set->GetRowCount(); ++row) {
+        if (set->GetAsString(Fields::parmname, row) != name) continue;
+        grid.SetFocus();
+        grid.SetCursor(CGridCell(1, row - 1), TRUE, TRUE);
+        grid.SetEditing(TRUE);
+        return;
+    }
+}
+
+}  // namespace demo
