@@ -1,11 +1,14 @@
-// Times the dataset grid on a parameter dataset of 100,000 and of 10,000
-// rows, beside a list view in virtual mode (LVS_OWNERDATA) that shows the
-// same rows and columns in the same window, and prints both and their ratio:
+// Times the dataset grid and the component-parameter grid on parameter
+// datasets of 100,000 and of 10,000 rows, each beside a list view in virtual
+// mode (LVS_OWNERDATA) that shows the same rows and columns in the same
+// window, and prints both and their ratio:
 //   bind       - SetDataSet on the grid; LVM_SETITEMCOUNT on the list view
 //   paint page - repainting the whole visible page (RDW_UPDATENOW)
 //   page down  - scrolling one page down and repainting
 // Each figure is the best of a few rounds, in milliseconds per operation.
 // Not a test: it prints figures.
+#include <controls/grid_ctrl_parms_value.h>
+#include <dataservice/sys_com_params_set_table.h>
 #include <grid/dataset_grid.h>
 #include <mfc/afx.h>
 
@@ -15,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,33 @@ const wchar_t kLayout[] =
     L"<Section Caption=\"输入方式\" ColumnName=\"InputMode\" Width=\"70\"/>"
     L"<Section Caption=\"列表\" ColumnName=\"listdata\" Width=\"120\"/>"
     L"</GridHeaderFace><GridStytle><HeaderStytle Height=\"22\"/><Rows Height=\"20\"/></GridStytle></GridSet>";
+
+// The component-parameter grid's columns: name and a wrapping value.
+const wchar_t kParmsLayout[] =
+    L"<GridSet><GridHeaderFace>"
+    L"<Section Caption=\"参数名称\" ColumnName=\"parmname\" Width=\"200\" Enable=\"0\"/>"
+    L"<Section Caption=\"参数值\" ColumnName=\"parmvalue\" Width=\"330\" WordWrap=\"true\"/>"
+    L"</GridHeaderFace><GridStytle><HeaderStytle Height=\"22\"/><Rows Height=\"20\"/></GridStytle></GridSet>";
+
+// Component parameters of the typed, yes/no list and plain modes.
+void fillComponentParameters(NDataModelDataSet& set, int rows) {
+    using Fields = CSysComParamsSetTable::CFieldInfo;
+    set.InitFieldStr();
+    const wchar_t* const modes[] = {L"1", L"2", L"7"};
+    for (int i = 1; i <= rows; ++i) {
+        int row = set.InsertRow(0);
+        CString text;
+        set.SetAsInteger(Fields::ParmID, row, i);
+        set.SetAsInteger(Fields::comtype, row, 101);
+        text.Format(L"参数%d", i);
+        set.SetAsString(Fields::parmname, row, text);
+        text.Format(L"A8@%d", 100 + i % 100);
+        set.SetAsString(Fields::parmvalue, row, text);
+        set.SetAsString(Fields::InputMode, row, modes[i % 3]);
+        set.SetAsString(Fields::listdata, row, L"是\\1;否\\0;");
+        set.SetAsString(Fields::Hide, row, L"0");
+    }
+}
 
 void fillParameters(NDataModelDataSet& set, int rows) {
     set.AddField(L"ParmID", DM_FIELD_INTEGER);
@@ -51,6 +82,7 @@ void fillParameters(NDataModelDataSet& set, int rows) {
 class CBenchWindow : public CWnd {
 public:
     NDataModelDataSet* m_set = nullptr;
+    std::vector<int> m_fields;  // the dataset field of each list-view column
     CString m_text;
 
 protected:
@@ -58,7 +90,7 @@ protected:
         auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
         if (info->hdr.code != LVN_GETDISPINFOW) return CWnd::OnNotify(wParam, lParam, result);
         if (info->item.mask & LVIF_TEXT) {
-            m_text = m_set->GetAsString(info->item.iSubItem, info->item.iItem + 1);
+            m_text = m_set->GetAsString(m_fields[size_t(info->item.iSubItem)], info->item.iItem + 1);
             info->item.pszText = const_cast<wchar_t*>(m_text.GetString());
         }
         *result = 0;
@@ -83,23 +115,27 @@ void print(int rows, const char* what, double grid, double list) {
                 list > 0 ? grid / list : 0.0);
 }
 
-void measure(int rows, CBenchWindow& window) {
-    NDataModelDataSet set;
-    fillParameters(set, rows);
+template <class Grid, class Set>
+void measure(const char* title, int rows, CBenchWindow& window, void (*fill)(NDataModelDataSet&, int),
+             const wchar_t* layout) {
+    Set set;
+    fill(set, rows);
     window.m_set = &set;
+    std::printf("%s\n", title);
 
-    CGridCtrlForDataSet grid;
+    Grid grid;
     grid.Create(CRect(0, 0, 560, 600), &window, 1);
-    grid.LoadGridSet(kLayout);
+    grid.LoadGridSet(layout);
     HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA,
                                 570, 0, 560, 600, window.m_hWnd, HMENU(2), GetModuleHandleW(nullptr), nullptr);
-    const int widths[] = {60, 140, 140, 70, 120};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < grid.GetColumns().GetCount(); ++i) {
         LVCOLUMNW column{LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM};
-        column.cx = widths[i];
-        column.pszText = const_cast<wchar_t*>(kFields[i]);
+        CString field = grid.GetColumns()[i].GetCaption();
+        column.cx = grid.GetColumns()[i].GetWidth();
+        column.pszText = const_cast<wchar_t*>(field.GetString());
         column.iSubItem = i;
         SendMessageW(list, LVM_INSERTCOLUMNW, i, LPARAM(&column));
+        window.m_fields.push_back(set.GetColNum(field));
     }
     auto redraw = [](HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
 
@@ -130,6 +166,7 @@ void measure(int rows, CBenchWindow& window) {
     DestroyWindow(list);
     grid.DestroyWindow();
     window.m_set = nullptr;
+    window.m_fields.clear();
 }
 
 }  // namespace
@@ -147,7 +184,11 @@ int main() {
     window.CreateEx(0, L"KwGridBenchmark", L"grid benchmark", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1160, 660,
                     nullptr, nullptr);
     std::printf("Dataset grid beside a virtual list view, best of %d rounds\n", kRounds);
-    for (int rows : {10000, 100000}) measure(rows, window);
+    for (int rows : {10000, 100000})
+        measure<CGridCtrlForDataSet, NDataModelDataSet>("dataset grid", rows, window, fillParameters, kLayout);
+    for (int rows : {10000, 100000})
+        measure<CGridCtrl_ParmsValue, CSysComParamsSetTable>("component-parameter grid", rows, window,
+                                                             fillComponentParameters, kParmsLayout);
     window.DestroyWindow();
     return 0;
 }
