@@ -2,7 +2,7 @@
 
 #include "controls/parms_value_rules.h"
 #include "frame/globel_function.h"
-#include "frame/spec_const_reg_manager.h"
+#include "frame/specconst_reg_manager.h"
 
 #include <dataservice/shape_tables.h>
 #include <dataservice/sys_com_params_set_table.h>

@@ -2,7 +2,7 @@
 #include "diagrams/link_expressions.h"
 #include "diagrams/vector_view_parm_parms.h"
 #include "frame/globel_function.h"
-#include "frame/spec_const_reg_manager.h"
+#include "frame/specconst_reg_manager.h"
 
 #include <baseclass/calc.h>
 #include <baseclass/fun.h>

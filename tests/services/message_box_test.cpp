@@ -1,6 +1,6 @@
 // The messages of the shared services, answered through the dialog driver.
 #include "frame/globel_function.h"
-#include "frame/spec_const_reg_manager.h"
+#include "frame/specconst_reg_manager.h"
 
 #include "driver/dialog_driver.h"
 #include "sysdata_fixture.h"

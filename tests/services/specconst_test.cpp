@@ -1,4 +1,4 @@
-#include "frame/spec_const_reg_manager.h"
+#include "frame/specconst_reg_manager.h"
 
 #include "sysdata_fixture.h"
 
