@@ -1,5 +1,7 @@
 #include "diagram_sample.h"
 
+#include "sample_window.h"
+
 #include <dataservice/shape_tables.h>
 #include <diagrams/vector_view_parm_parms.h>
 #include <logicdata/vector_parms_table.h>
@@ -29,30 +31,23 @@ void setSampleValues(CVectorViewParm_Parms& view) {
     view.SetParmValue_DataSet(&values);
 }
 
-class CDiagramSampleWindow : public CWnd {
+class CDiagramSampleWindow : public CSampleWindow {
 public:
     // The frame alone; FALSE when it could not be made (the object is then the caller's to delete).
     BOOL CreateFrame(CWnd* owner) {
-        const wchar_t* className = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, LoadCursorW(nullptr, IDC_ARROW),
-                                                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-        m_created = CreateEx(0, className, L"钢筋图形参数 - 4201 封闭箍筋", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                             120, 80, kWidth, kHeight, owner ? owner->GetSafeHwnd() : nullptr, nullptr);
-        return m_created;
+        return CSampleWindow::CreateFrame(owner, L"钢筋图形参数 - 4201 封闭箍筋", CRect(120, 80, 120 + kWidth, 80 + kHeight),
+                                          L"单击参数文字（H、B）即可直接修改，回车确认，Esc 放弃。", 14);
     }
 
     // The view with the drawing and the host's values, then the window shows.
     BOOL ShowDrawing(const BYTE* drawing, int length, CString& error) {
-        CRect client;
-        GetClientRect(&client);
         m_view.SetValue(L"4201");
-        if (!m_view.Create(0, CRect(10, 10, client.right - 10, client.bottom - 60), this, kViewId)) {
+        if (!m_view.Create(0, ControlRect(), this, kViewId)) {
             error = L"无法创建图形视图";
             return FALSE;
         }
         if (!m_view.LoadFile(drawing, size_t(length), &error)) return FALSE;
         setSampleValues(m_view);
-        m_font = CreateFontW(-14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
         ShowWindow(SW_SHOW);
         return TRUE;
     }
@@ -63,47 +58,16 @@ protected:
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         if (header->idFrom != kViewId || int(header->code) != CVectorViewParm_Parms::kParmEditedCode) return FALSE;
         auto* edit = reinterpret_cast<CVectorViewParm_Parms::NMParmEdit*>(header);
-        m_lastEdit.Format(L"最近修改: %s = %s", edit->strParmName.GetString(), edit->strParmText.GetString());
-        Invalidate();
+        CString text;
+        text.Format(L"最近修改: %s = %s", edit->strParmName.GetString(), edit->strParmText.GetString());
+        ReportEdit(text);
         *result = 0;
         return TRUE;
     }
 
-    afx_msg void OnPaint() {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(m_hWnd, &ps);
-        HGDIOBJ oldFont = SelectObject(dc, m_font);
-        SetBkMode(dc, TRANSPARENT);
-        CRect client;
-        GetClientRect(&client);
-        const CString hint = L"单击参数文字（H、B）即可直接修改，回车确认，Esc 放弃。";
-        TextOutW(dc, 12, client.bottom - 50, hint, hint.GetLength());
-        TextOutW(dc, 12, client.bottom - 28, m_lastEdit, m_lastEdit.GetLength());
-        SelectObject(dc, oldFont);
-        EndPaint(m_hWnd, &ps);
-    }
-
-    afx_msg void OnDestroy() {
-        if (m_font) DeleteObject(m_font);
-        m_font = nullptr;
-    }
-
-    void PostNcDestroy() override {
-        if (m_created) delete this;
-    }
-    DECLARE_MESSAGE_MAP()
-
 private:
     CVectorViewParm_Parms m_view;
-    HFONT m_font = nullptr;
-    CString m_lastEdit = L"最近修改: 无";
-    BOOL m_created = FALSE;
 };
-
-BEGIN_MESSAGE_MAP(CDiagramSampleWindow, CWnd)
-    ON_WM_PAINT()
-    ON_WM_DESTROY()
-END_MESSAGE_MAP()
 
 }  // namespace
 

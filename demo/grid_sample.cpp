@@ -1,5 +1,7 @@
 #include "grid_sample.h"
 
+#include "sample_window.h"
+
 #include <controls/grid_ctrl_parms_value.h>
 #include <dataservice/sys_com_params_set_table.h>
 
@@ -46,20 +48,14 @@ const SampleParm kParms[] = {
     {L"ycbl", L"1", L"隐藏", L"", L"", 0, 101, L"1"},
 };
 
-class CGridSampleWindow : public CWnd {
+class CGridSampleWindow : public CSampleWindow {
 public:
     BOOL CreateWindowAndGrid(CWnd* owner) {
-        const wchar_t* className = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, LoadCursorW(nullptr, IDC_ARROW),
-                                                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-        m_created = CreateEx(0, className, L"构件参数", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 160, 100, kWidth,
-                             kHeight, owner ? owner->GetSafeHwnd() : nullptr, nullptr);
-        if (!m_created) return FALSE;
-        m_font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
-        CRect client;
-        GetClientRect(&client);
-        if (!m_grid.Create(CRect(10, 10, client.right - 10, client.bottom - 60), this, kGridId)) return FALSE;
-        m_grid.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        if (!CreateFrame(owner, L"构件参数", CRect(160, 100, 160 + kWidth, 100 + kHeight),
+                         L"单击参数值或直接输入即可修改，回车确认，Esc 放弃。", 12))
+            return FALSE;
+        if (!m_grid.Create(ControlRect(), this, kGridId)) return FALSE;
+        m_grid.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
         m_grid.LoadGridSet(kLayout);
         fillParms();
         m_grid.SetDataSet(&m_parms);
@@ -75,35 +71,17 @@ protected:
         auto* block = reinterpret_cast<ParmEditNotify*>(lParam);
         if (block->notify.hdr.idFrom != kGridId || int(block->notify.hdr.code) != GN_PARM_EDITED) return FALSE;
         const int row = block->notify.row + 1;
-        m_lastEdit.Format(L"最近修改: %s = %s (保存为 %s)", m_parms.GetAsString(Fields::parmname, row).GetString(),
-                          block->notify.text.GetString(), m_parms.GetAsString(Fields::parmvalue, row).GetString());
-        Invalidate();
+        CString text;
+        text.Format(L"最近修改: %s = %s (保存为 %s)", m_parms.GetAsString(Fields::parmname, row).GetString(),
+                    block->notify.text.GetString(), m_parms.GetAsString(Fields::parmvalue, row).GetString());
+        ReportEdit(text);
         *result = 0;
         return TRUE;
     }
 
-    afx_msg void OnPaint() {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(m_hWnd, &ps);
-        HGDIOBJ oldFont = SelectObject(dc, m_font);
-        SetBkMode(dc, TRANSPARENT);
-        CRect client;
-        GetClientRect(&client);
-        const CString hint = L"单击参数值或直接输入即可修改，回车确认，Esc 放弃。";
-        TextOutW(dc, 12, client.bottom - 48, hint, hint.GetLength());
-        TextOutW(dc, 12, client.bottom - 26, m_lastEdit, m_lastEdit.GetLength());
-        SelectObject(dc, oldFont);
-        EndPaint(m_hWnd, &ps);
-    }
-
     afx_msg void OnDestroy() {
         m_grid.SetDataSet(nullptr);
-        if (m_font) DeleteObject(m_font);
-        m_font = nullptr;
-    }
-
-    void PostNcDestroy() override {
-        if (m_created) delete this;
+        CSampleWindow::OnDestroy();
     }
     DECLARE_MESSAGE_MAP()
 
@@ -128,13 +106,9 @@ private:
 
     CGridCtrl_ParmsValue m_grid;
     CSysComParamsSetTable m_parms;
-    HFONT m_font = nullptr;
-    CString m_lastEdit = L"最近修改: 无";
-    BOOL m_created = FALSE;
 };
 
-BEGIN_MESSAGE_MAP(CGridSampleWindow, CWnd)
-    ON_WM_PAINT()
+BEGIN_MESSAGE_MAP(CGridSampleWindow, CSampleWindow)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
