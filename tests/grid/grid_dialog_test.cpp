@@ -1,5 +1,6 @@
 // The grid framework as a user meets it: a real grid in a real dialog,
 // driven with keys, typed characters and mouse clicks.
+#include "grid_class_environment.h"
 #include "grid_test_ids.h"
 
 #include "driver/dialog_driver.h"
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-// The test program's template names the grid's class, as a host's does.
-class GridClassEnvironment : public testing::Environment {
-public:
-    void SetUp() override { ASSERT_TRUE(CVirtualGridCtrl::RegisterWindowClass(GetModuleHandleW(nullptr))); }
-};
-testing::Environment* const gridClass = testing::AddGlobalTestEnvironment(new GridClassEnvironment);
 
 constexpr int kHeaderHeight = 22;
 constexpr int kRowHeight = 20;

@@ -1,6 +1,7 @@
 // The component-parameter grid as a user meets it: a real grid in a real
 // dialog on a parameter dataset with a row for every input mode, and the
 // same grid object as a host binds and asks it.
+#include "grid_class_environment.h"
 #include "grid_test_ids.h"
 
 #include "driver/dialog_driver.h"
@@ -24,12 +25,6 @@ void PrintTo(const CString& text, std::ostream* out) { *out << testing::PrintToS
 namespace {
 
 using Fields = CSysComParamsSetTable::CFieldInfo;
-
-class GridClassEnvironment : public testing::Environment {
-public:
-    void SetUp() override { ASSERT_TRUE(CVirtualGridCtrl::RegisterWindowClass(GetModuleHandleW(nullptr))); }
-};
-testing::Environment* const gridClass = testing::AddGlobalTestEnvironment(new GridClassEnvironment);
 
 constexpr int kHeaderHeight = 22;
 constexpr int kRowHeight = 20;
