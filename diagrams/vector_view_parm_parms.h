@@ -66,9 +66,10 @@ public:
     // Sets the text of the first text parameter of that name; nothing when there is none.
     void SetParmValue(const CString& name, const CString& value);
 
-    // Writes the parameters into a diagram-parameter dataset (emptied first;
-    // must not be null): rows matched by name and diagram id, or by name
-    // alone for the _GraphVO form. Returns 1.
+    // Writes the parameters into a diagram-parameter dataset: the rows of this
+    // diagram id go first (all rows for the _GraphVO form), then one row per
+    // name, matched by name and diagram id, or by name alone for the _GraphVO
+    // form. 1; 0 for a null dataset.
     int GetVectorDataSet(NDataModelDataSet* dataSet);
     int GetVectorDataSet_GraphVO(NDataModelDataSet* dataSet);
     // Loads values from the rows of this diagram id (of any id for the _GraphVO
