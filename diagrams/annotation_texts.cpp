@@ -24,24 +24,22 @@ bool contains(const List& list, int value) {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
-}  // namespace
-
-int CVectorViewParm_Parms::DrawSpecInfo(CDC* dc, int) {
-    if (CProjectVar::Instance()->GetRunMode() == 1) return 1;
-    CFont font;
-    font.CreateFont(12, 0, 0, 0, 50, FALSE, FALSE, FALSE, 0, OUT_OUTLINE_PRECIS, CLIP_DEFAULT_PRECIS,
-                    DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
-    CFont* oldFont = dc->SelectObject(&font);
-    const int id = _wtoi(m_strValue);
-    if (contains(kSystemLabelledShapes, id)) DrawText_SysGraph(dc, id);
-    else if (id >= kFirstCustomisedId && contains(kOwnLabelComTypes, m_nComType)) DrawText_OwnGraph(dc, id);
-    dc->SelectObject(oldFont);
-    return 1;
+// One label in a box from the midpoint of the two drawing points.
+void drawLabel(CDC& dc, const CVectorViewCoordTran& coordTran, const CGePoint2d& from, const CGePoint2d& to,
+               const CString& text) {
+    if (text.IsEmpty()) return;
+    const CGePoint2d a = coordTran.DPToLP_Double(from);
+    const CGePoint2d b = coordTran.DPToLP_Double(to);
+    const double x = (a.x + b.x) / 2;
+    const double y = (a.y + b.y) / 2;
+    CRect box(int(x), int(y), int(x + kLabelBoxSize), int(y + kLabelBoxSize));
+    dc.DrawText(text, &box, 0);
 }
 
-void CVectorViewParm_Parms::DrawText_SysGraph(CDC* dc, int) {
-    const COLORREF oldColor = dc->SetTextColor(kLabelColor);
-    const CDrawableArray& drawables = GetDocument()->GetDrawableObjs();
+// One label per polyline, between its ends, from the info of its first vertex.
+void drawSystemLabels(CDC& dc, const CGraphicDocument& document, const CVectorViewCoordTran& coordTran) {
+    const COLORREF oldColor = dc.SetTextColor(kLabelColor);
+    const CDrawableArray& drawables = document.GetDrawableObjs();
     for (INT_PTR i = 0; i < drawables.GetSize(); ++i) {
         if (!drawables[i]->IsKindOf(RUNTIME_CLASS(CPLine))) continue;
         const CPLine* pline = static_cast<CPLine*>(drawables[i]);
@@ -53,14 +51,15 @@ void CVectorViewParm_Parms::DrawText_SysGraph(CDC* dc, int) {
         }
         CString name, info;
         pline->GetSLineInfo(0, name, info);
-        DrawTextW(dc, first, last, GetVectorLineData(info));
+        drawLabel(dc, coordTran, first, last, CVectorViewParm_Parms::GetVectorLineData(info));
     }
-    dc->SetTextColor(oldColor);
+    dc.SetTextColor(oldColor);
 }
 
-void CVectorViewParm_Parms::DrawText_OwnGraph(CDC* dc, int) {
-    const COLORREF oldColor = dc->SetTextColor(kLabelColor);
-    const CDrawableArray& drawables = GetDocument()->GetDrawableObjs();
+// One label per segment of each polyline, the last one back to the start.
+void drawOwnLabels(CDC& dc, const CGraphicDocument& document, const CVectorViewCoordTran& coordTran) {
+    const COLORREF oldColor = dc.SetTextColor(kLabelColor);
+    const CDrawableArray& drawables = document.GetDrawableObjs();
     for (INT_PTR i = 0; i < drawables.GetSize(); ++i) {
         if (!drawables[i]->IsKindOf(RUNTIME_CLASS(CPLine))) continue;
         const CPLine* pline = static_cast<CPLine*>(drawables[i]);
@@ -71,20 +70,42 @@ void CVectorViewParm_Parms::DrawText_OwnGraph(CDC* dc, int) {
         for (int j = 0; j < n; ++j) {
             CString name, info;
             pline->GetSLineInfo(j, name, info);
-            DrawTextW(dc, points[j], points[(j + 1) % n], GetVectorLineData(info));
+            drawLabel(dc, coordTran, points[j], points[(j + 1) % n], CVectorViewParm_Parms::GetVectorLineData(info));
         }
     }
-    dc->SetTextColor(oldColor);
+    dc.SetTextColor(oldColor);
+}
+
+}  // namespace
+
+int CVectorViewParm_Parms::DrawSpecInfo(CDC* dc, int) {
+    DrawSpecInfo(dc, *GetDocument(), *GetVectorViewCoordTran());
+    return 1;
+}
+
+void CVectorViewParm_Parms::DrawSpecInfo(CDC* dc, const CGraphicDocument& document,
+                                         const CVectorViewCoordTran& coordTran) {
+    if (CProjectVar::Instance()->GetRunMode() == 1) return;
+    CFont font;
+    font.CreateFont(12, 0, 0, 0, 50, FALSE, FALSE, FALSE, 0, OUT_OUTLINE_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+    CFont* oldFont = dc->SelectObject(&font);
+    const int id = _wtoi(m_strValue);
+    if (contains(kSystemLabelledShapes, id)) drawSystemLabels(*dc, document, coordTran);
+    else if (id >= kFirstCustomisedId && contains(kOwnLabelComTypes, m_nComType)) drawOwnLabels(*dc, document, coordTran);
+    dc->SelectObject(oldFont);
+}
+
+void CVectorViewParm_Parms::DrawText_SysGraph(CDC* dc, int) {
+    drawSystemLabels(*dc, *GetDocument(), *GetVectorViewCoordTran());
+}
+
+void CVectorViewParm_Parms::DrawText_OwnGraph(CDC* dc, int) {
+    drawOwnLabels(*dc, *GetDocument(), *GetVectorViewCoordTran());
 }
 
 void CVectorViewParm_Parms::DrawTextW(CDC* dc, const CGePoint2d& from, const CGePoint2d& to, const CString& text) {
-    if (text.IsEmpty()) return;
-    const CGePoint2d a = GetVectorViewCoordTran()->DPToLP_Double(from);
-    const CGePoint2d b = GetVectorViewCoordTran()->DPToLP_Double(to);
-    const double x = (a.x + b.x) / 2;
-    const double y = (a.y + b.y) / 2;
-    CRect box(int(x), int(y), int(x + kLabelBoxSize), int(y + kLabelBoxSize));
-    dc->DrawText(text, &box, 0);
+    drawLabel(*dc, *GetVectorViewCoordTran(), from, to, text);
 }
 
 CString CVectorViewParm_Parms::GetVectorLineData(const CString& info) {

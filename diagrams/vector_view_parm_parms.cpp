@@ -128,6 +128,7 @@ int CVectorViewParm_Parms::GetVectorDataSet_GraphVO(NDataModelDataSet* dataSet) 
 // diagram id; a dataset shared by several drawings keeps the others' rows), so
 // the search only merges this drawing's records of one name: the last one decides.
 int CVectorViewParm_Parms::writeDataSet(NDataModelDataSet* dataSet, bool matchVectorId) {
+    if (!dataSet) return 0;
     if (matchVectorId) {
         for (int r = dataSet->GetRowCount(); r >= 1; --r)
             if (dataSet->GetAsString(Field::vectorid, r) == m_strValue) dataSet->DeleteRow(r);

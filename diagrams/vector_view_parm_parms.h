@@ -8,11 +8,16 @@
 
 #include <mfc/array.h>
 #include <mfc/cstring.h>
+#include <vectorview/vector_graphic.h>
 #include <vectorview/vector_view.h>
 
 class NDataModelDataSet;
 
-class KWCOMMONUI_API CVectorViewParm_Parms : public CVectorViewParm {
+// The view is also the hook of its annotation labels: an off-screen renderer
+// given the view (SetSpecInfoHook) draws the labels the view's diagram id and
+// component type choose over whatever drawing it paints, as the view's own
+// painting does, so grid cells and thumbnails need no view window.
+class KWCOMMONUI_API CVectorViewParm_Parms : public CVectorViewParm, public CVectorSpecInfoHook {
     DECLARE_DYNCREATE(CVectorViewParm_Parms)
 public:
     // One parameter of the drawing.
@@ -66,9 +71,10 @@ public:
     // Sets the text of the first text parameter of that name; nothing when there is none.
     void SetParmValue(const CString& name, const CString& value);
 
-    // Writes the parameters into a diagram-parameter dataset (emptied first;
-    // must not be null): rows matched by name and diagram id, or by name
-    // alone for the _GraphVO form. Returns 1.
+    // Writes the parameters into a diagram-parameter dataset: the rows of this
+    // diagram id go first (all rows for the _GraphVO form), then one row per
+    // name, matched by name and diagram id, or by name alone for the _GraphVO
+    // form. 1; 0 for a null dataset.
     int GetVectorDataSet(NDataModelDataSet* dataSet);
     int GetVectorDataSet_GraphVO(NDataModelDataSet* dataSet);
     // Loads values from the rows of this diagram id (of any id for the _GraphVO
@@ -92,7 +98,13 @@ public:
     int ReSumParmValue(CTextParm* parm, const CString& item);
 
     // ---- annotation labels ----
+    // The labels over the view's own drawing, through its own transform.
     int DrawSpecInfo(CDC* dc, int flags) override;
+    // The labels over the document painted through the transform: grey, one
+    // per polyline of a listed system shape, or one per segment of a
+    // customised shape of the listed component types; none in run mode 1.
+    void DrawSpecInfo(CDC* dc, const CGraphicDocument& document, const CVectorViewCoordTran& coordTran) override;
+    // The two kinds of labels and one label, over the view's own drawing.
     void DrawText_SysGraph(CDC* dc, int diagramId);
     void DrawText_OwnGraph(CDC* dc, int diagramId);
     void DrawTextW(CDC* dc, const CGePoint2d& from, const CGePoint2d& to, const CString& text);

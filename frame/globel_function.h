@@ -49,8 +49,9 @@ KWCOMMONUI_API int IsGreaterThan03G();
 // Key "%d" of section "%d" in the quota-rule (DE) or bill-rule (QD) ini file
 // that the open project names, under the system data's rule folders. When
 // the project names no usable file, a message says so and the set gives 0,
-// the get an empty text; an absent key also reads as an empty text. Values
-// read are cut at 999 characters.
+// the get an empty text; a write that fails gives 0 too, with the file as it
+// was. An absent key reads as an empty text. Values read are cut at 999
+// characters.
 KWCOMMONUI_API int SetDERuleInfo(int section, int key, const CString& value);
 KWCOMMONUI_API int SetQDRuleInfo(int section, int key, const CString& value);
 KWCOMMONUI_API CString GetDERuleInfo(int section, int key);
@@ -58,9 +59,10 @@ KWCOMMONUI_API CString GetQDRuleInfo(int section, int key);
 
 // Connects the quota library (database 3) or the bill library (database 4)
 // to the library file that the open project names; 1 when it is connected
-// (or already was). When the project names no library, or its file cannot be
-// opened, a message says so, the library connected before stays connected,
-// and the result is 0.
+// (or already was), and 1 without a change when the open project names no
+// library. When no project is open, or the project's name leads to no
+// library file that opens, a message says so, the library connected before
+// stays connected, and the result is 0.
 KWCOMMONUI_API int ReConnectDEDataBase();
 KWCOMMONUI_API int ReConnectQDDataBase();
 

@@ -1,9 +1,6 @@
+// The facade's singleton and the host's callbacks; every other member is
+// defined beside what it reaches (see the header).
 #include "frame/kw_common_ui_interface.h"
-#include "diagrams/diagram_parameter_exchange.h"
-#include "frame/kw_message_box_dialog.h"
-#include "frame/kwsteeljbopr.h"
-#include "frame/opener.h"
-#include "frame/text_dialogs.h"
 
 CKwCommonUIInterface* CKwCommonUIInterface::m_pInstance = nullptr;
 CKwCommonUIInterface::FreeDrawFunction CKwCommonUIInterface::m_pCalFreeDraw = nullptr;
@@ -66,41 +63,3 @@ void CKwCommonUIInterface::ZoomCsSteel() {
 }
 
 CWnd* CKwCommonUIInterface::FromWnd() { return m_pCalFromWnd ? m_pCalFromWnd() : nullptr; }
-
-int CKwCommonUIInterface::ShowKwMessageBox(const CString& title, const CString& message, const CString& yesToAll,
-                                           const CString& yes, const CString& no, const CString& noToAll,
-                                           const CString& cancel) {
-    return frame::RunDialogInModule<CDlg_Kw_MessageBox>(
-        [&](CDlg_Kw_MessageBox& box) { box.SetInfo(title, message, yesToAll, yes, no, noToAll, cancel); },
-        [](CDlg_Kw_MessageBox&, INT_PTR code) { return int(code); }, nullptr);
-}
-
-int CKwCommonUIInterface::ShowKwMessageBox(const CString& title, const CString& message) {
-    return ShowKwMessageBox(title, message, L"全是", L"是", L"否", L"全否", L"取消");
-}
-
-int CKwCommonUIInterface::ShowDlg(const CString& caption, const CString& label, CString& value, CWnd* parent) {
-    return frame::OpenDialog<CDlg_Common>(
-        [&](CDlg_Common& dialog) {
-            dialog.m_strCaption = caption;
-            dialog.m_strLabel = label;
-            dialog.m_strValue = value;
-        },
-        [&](CDlg_Common& dialog) { value = dialog.GetValue(); }, parent);
-}
-
-int CKwCommonUIInterface::GetJbIndex(const CString& code) { return kwsteeljbopr::GetJbIndex(code); }
-int CKwCommonUIInterface::CheckSteelJb(const CString& code) { return kwsteeljbopr::CheckSteelJb(code); }
-CString CKwCommonUIInterface::ConvertSteelJb(CString code) { return kwsteeljbopr::ConvertSteelJb(code); }
-CString CKwCommonUIInterface::GetJbShowName(const CString& code) { return kwsteeljbopr::GetJbShowName(code); }
-CString CKwCommonUIInterface::GetJbShowNameWithA(int position, int withCode) {
-    return kwsteeljbopr::GetJbShowNameWithA(position, withCode);
-}
-
-int CKwCommonUIInterface::SetVectorParm2DataSet(int diagramId, CVectorViewParm* view, NDataModelDataSet*& dataSet) {
-    return diagrams::ExportVectorParms(diagramId, view, dataSet);
-}
-
-int CKwCommonUIInterface::SetDataSet2VectorParm(NDataModelDataSet* dataSet, CVectorViewParm* view) {
-    return diagrams::ImportVectorParms(dataSet, view);
-}

@@ -2,6 +2,15 @@
 // and hands the library the four functions of its own that the other-rebar
 // editor calls: free drawing of a shape, pick-up from the host's drawing,
 // zoom, and the host's main window.
+//
+// Where the members are defined: the singleton and the host's callbacks in
+// frame/kw_common_ui_interface.cpp. Every other member, and every
+// Globel_Function or UIFunction launcher, is defined in the folder of the
+// dialog or service it opens or calls, in <folder>/<feature>_openers.cpp
+// beside <folder>/<feature>.cpp (diagrams/diagram_parameter_exchange_openers.cpp
+// beside diagrams/diagram_parameter_exchange.cpp), and runs a dialog through
+// frame/opener.h. frame/ includes no feature folder: a feature declares its
+// members here, under the heading of its openers file, and defines them there.
 #pragma once
 
 #include "frame/export.h"
@@ -48,16 +57,20 @@ public:
     static void ZoomCsSteel();
     static CWnd* FromWnd();
 
+    // ---- frame/kw_message_box_dialog_openers.cpp ----
     // The five-button message box, without a parent: the code of the button
     // pressed, 1 (yes to all) to 5 (cancel; also Esc). The short form shows
     // the captions "全是", "是", "否", "全否", "取消".
     int ShowKwMessageBox(const CString& title, const CString& message, const CString& yesToAll,
                          const CString& yes, const CString& no, const CString& noToAll, const CString& cancel);
     int ShowKwMessageBox(const CString& title, const CString& message);
+
+    // ---- frame/text_dialogs_openers.cpp ----
     // Asks for one named value: 1 after OK with the value entered, else 0
     // with the value as it was.
     int ShowDlg(const CString& caption, const CString& label, CString& value, CWnd* parent);
 
+    // ---- frame/kwsteeljbopr_openers.cpp ----
     // Rebar grades: forward to kwsteeljbopr.
     int GetJbIndex(const CString& code);
     int CheckSteelJb(const CString& code);
@@ -65,6 +78,7 @@ public:
     CString GetJbShowName(const CString& code);
     CString GetJbShowNameWithA(int position, int withCode);
 
+    // ---- diagrams/diagram_parameter_exchange_openers.cpp ----
     // The parameters of the view's drawing as rows of a new diagram-parameter
     // dataset (the caller owns it; pass an empty pointer): 0 for a null view.
     int SetVectorParm2DataSet(int diagramId, CVectorViewParm* view, NDataModelDataSet*& dataSet);

@@ -32,23 +32,35 @@ const ProjectFile kBillLibrary{&CAccessProject_ProjectInfoTable::GetProjectQDBas
 
 void reportMissing(const ProjectFile& file) { UIFunction::KWMessageBox(file.missingMessage, CString(), 0); }
 
+// The name the project gives the file; false when it gives none: no
+// project is open, or it has no entry or an empty one.
+bool projectFileName(const ProjectFile& file, CString& name) {
+    return (CAccessProject_ProjectInfoTable().*file.name)(name);
+}
+
+// The path of the file of that name; false, with the message shown, for a
+// name that would lead out of the folder.
+bool filePath(const ProjectFile& file, const CString& name, CString& path) {
+    if (frame::SysDataFilePath(file.folder, name, file.extension, path)) return true;
+    reportMissing(file);
+    return false;
+}
+
 // The path of the file the project names; false, with the message shown,
 // when the project names none or a name that would lead out of the folder.
 bool projectFilePath(const ProjectFile& file, CString& path) {
     CString name;
-    CAccessProject_ProjectInfoTable table;
-    if (!(table.*file.name)(name) || !frame::SysDataFilePath(file.folder, name, file.extension, path)) {
+    if (!projectFileName(file, name)) {
         reportMissing(file);
         return false;
     }
-    return true;
+    return filePath(file, name, path);
 }
 
 int setRule(const ProjectFile& file, int section, int key, const CString& value) {
     CString path;
     if (!projectFilePath(file, path)) return 0;
-    frame::WriteRuleValue(path, section, key, value);
-    return 1;
+    return frame::WriteRuleValue(path, section, key, value) ? 1 : 0;
 }
 
 CString getRule(const ProjectFile& file, int section, int key) {
@@ -56,11 +68,21 @@ CString getRule(const ProjectFile& file, int section, int key) {
     return projectFilePath(file, path) ? frame::ReadRuleValue(path, section, key) : CString();
 }
 
-// Connecting replaces the library open under the id only once the new file
-// is open, so a file that cannot be opened leaves the old library in place.
+bool projectIsOpen() { return CConnectManager::Instance()->GetDataBase(CKwDataBase::ProjectData) != nullptr; }
+
+// An open project that names no library (no entry, or an empty one) leaves
+// the connection as it is. Connecting replaces the library open under the id
+// only once the new file is open, so a file that cannot be opened leaves the
+// old library in place.
 int reconnect(const ProjectFile& file, int databaseId) {
+    CString name;
+    if (!projectFileName(file, name)) {
+        if (projectIsOpen()) return 1;
+        reportMissing(file);
+        return 0;
+    }
     CString path;
-    if (!projectFilePath(file, path)) return 0;
+    if (!filePath(file, name, path)) return 0;
     CConnectManager* connections = CConnectManager::Instance();
     if (path == connections->GetFilePath(databaseId)) return 1;
     if (!connections->ConnectDataBase(databaseId, path)) {

@@ -46,8 +46,8 @@ CString ReadRuleValue(const CString& path, int section, int key) {
     return value;
 }
 
-void WriteRuleValue(const CString& path, int section, int key, const CString& value) {
-    kwcommon::WriteIniFileInfo(kwcommon::CStr(section), kwcommon::CStr(key), value, path);
+bool WriteRuleValue(const CString& path, int section, int key, const CString& value) {
+    return kwcommon::WriteIniFileInfo(kwcommon::CStr(section), kwcommon::CStr(key), value, path) != FALSE;
 }
 
 }  // namespace frame

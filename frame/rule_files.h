@@ -29,7 +29,8 @@ KWCOMMONUI_API bool SysDataFilePath(const CString& folder, const CString& name, 
 // The value of key "%d" in section "%d" of a rule file; an empty text when
 // absent. Values are cut at 999 characters.
 KWCOMMONUI_API CString ReadRuleValue(const CString& path, int section, int key);
-// Writes the value; a new file is created in UTF-16 so that Chinese values survive.
-KWCOMMONUI_API void WriteRuleValue(const CString& path, int section, int key, const CString& value);
+// Writes the value; false when the file cannot be written. A new file is
+// created in UTF-16 so that Chinese values survive.
+KWCOMMONUI_API bool WriteRuleValue(const CString& path, int section, int key, const CString& value);
 
 }  // namespace frame

@@ -2,6 +2,7 @@
 #include "diagram_test_support.h"
 
 #include <projectdb/project_var.h>
+#include <vectorview/vector_graphic.h>
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,25 @@ struct Annotations : testing::Test {
         view.SetValue(id);
         view.SetComType(comType);
     }
-    // The grey pixels in the 40 x 16 box right and below a drawing point, where a label starts.
+    // The grey pixels in the 40 x 16 box right and below a drawing point, where
+    // a label starts (through the view's transform unless another is given).
     int greyAt(const Canvas& canvas, const CGePoint2d& point) {
-        const CGePoint2d device = view.GetVectorViewCoordTran()->DPToLP_Double(point);
+        return greyAt(canvas, point, *view.GetVectorViewCoordTran());
+    }
+    int greyAt(const Canvas& canvas, const CGePoint2d& point, const CVectorViewCoordTran& coordTran) {
+        const CGePoint2d device = coordTran.DPToLP_Double(point);
         int count = 0;
         for (int y = int(device.y); y < int(device.y) + 16; ++y)
             for (int x = int(device.x); x < int(device.x) + 40; ++x) count += canvas.at(x, y) == kLabelColor;
         return count;
     }
-    int greyTotal(const Canvas& canvas) {
-        int count = 0;
+    int greyTotal(const Canvas& canvas) { return int(greyPixels(canvas).size()); }
+    std::vector<CPoint> greyPixels(const Canvas& canvas) {
+        std::vector<CPoint> grey;
         for (int y = 0; y < 400; ++y)
-            for (int x = 0; x < 600; ++x) count += canvas.at(x, y) == kLabelColor;
-        return count;
+            for (int x = 0; x < 600; ++x)
+                if (canvas.at(x, y) == kLabelColor) grey.emplace_back(x, y);
+        return grey;
     }
 
     HostWindow host;
@@ -106,4 +113,55 @@ TEST_F(Annotations, APolylineOfTwoPointsEndsTheLabelling) {
     Canvas canvas(600, 400);
     view.VectorPaint(&canvas.dc);
     EXPECT_EQ(greyTotal(canvas), 0);
+}
+
+TEST_F(Annotations, ARendererGivenTheViewPaintsTheLabelsTheViewPaints) {
+    const struct {
+        const wchar_t* shape;
+        const wchar_t* id;
+        int comType;
+    } cases[] = {{L"80502", L"80502", 0}, {L"Z1", L"10000005", 813}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        show(libraryShape(c.shape), c.id, c.comType);
+        Canvas painted(600, 400);
+        view.VectorPaint(&painted.dc);
+        // The renderer fits the same drawing into the same client area, through a transform of its own.
+        CRect client;
+        view.GetClientRect(&client);
+        CVectorViewCoordTran coordTran;
+        CVectorGraphic graphic;
+        graphic.SetVectorViewCoordTran(&coordTran);
+        graphic.SetDocument(view.GetDocument());
+        graphic.SetSpecInfoHook(&view);
+        ASSERT_TRUE(graphic.ZoomAll(client));
+        Canvas rendered(600, 400);
+        graphic.OnDraw(&rendered.dc);
+        EXPECT_GT(greyTotal(painted), 5);
+        EXPECT_EQ(greyPixels(rendered), greyPixels(painted));
+        view.DestroyWindow();
+    }
+}
+
+TEST_F(Annotations, AViewWithoutAWindowLabelsADrawingPaintedIntoACell) {
+    CVectorViewParm_Parms labels;
+    labels.SetValue(L"80502");
+    CGraphicDocument document;
+    const CByteArray bytes = libraryShape(L"80502");
+    ASSERT_TRUE(document.LoadFromBuffer(bytes.GetData(), size_t(bytes.GetSize())));
+    CVectorViewCoordTran coordTran;
+    CVectorGraphic graphic;
+    graphic.SetVectorViewCoordTran(&coordTran);
+    graphic.SetDocument(&document);
+    graphic.SetSpecInfoHook(&labels);
+    ASSERT_TRUE(graphic.ZoomAll(CRect(300, 200, 500, 300)));
+    Canvas cell(600, 400);
+    graphic.OnDraw(&cell.dc);
+    // Between the first point (0,300) and the last (1000,200), in the cell.
+    EXPECT_GT(greyAt(cell, CGePoint2d(500, 250), coordTran), 5);
+
+    CProjectVar::Instance()->SetRunMode(1);
+    Canvas plain(600, 400);
+    graphic.OnDraw(&plain.dc);
+    EXPECT_EQ(greyTotal(plain), 0);
 }

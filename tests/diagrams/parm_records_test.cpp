@@ -103,10 +103,29 @@ TEST_F(ParmRecords, LoadsTheValuesOfItsOwnRowsBackIntoTheDrawing) {
     EXPECT_EQ(view.SetParmValue_DataSet_GraphVO(nullptr), 0);
 }
 
+TEST_F(ParmRecords, TheWritersRefuseANullDataset) {
+    EXPECT_EQ(view.GetVectorDataSet(nullptr), 0);
+    EXPECT_EQ(view.GetVectorDataSet_GraphVO(nullptr), 0);
+}
+
 TEST_F(ParmRecords, ARoundTripKeepsEveryValue) {
     view.GetVectorDataSet(&table);
+    // The test drawing with another value in every place a dataset fills
+    // (the text parameter without a name keeps its own: no row can reach it),
+    // so that only the load makes its rows equal.
     CVectorViewParm_Parms other;
-    load(other, testShape(L"view_parameters"));
+    load(other, drawingBytes(LR"(textparm L1 "1" at=150,-60 h=40 type=2 msg="x1"
+textparm L2 "2" at=340,250 h=40 type=2 msg="x2"
+textparm L3 "3" at=150,560 h=40 type=2 msg="x3"
+textparm L4 "4" at=-40,250 h=40 type=2
+textparm GJ "B10@200" at=150,250 h=40 type=1 msg="x5"
+textparm "" "说明" at=0,-140 h=40
+textparm zsc "z" at=0,-220 h=40
+textparm wzcd6 "w" at=200,-220 h=40
+line 0,0 300,0 name=L1 info="other"
+arc at=150,250 r=140 from=0 to=90 name=R1 info="arc"
+pline 0,0 0,500 300,500 | v0 name=L1 info="j0" | v2 name=L1 info="j2"
+)"));
     other.SetValue(L"80502");
     other.SetParmValue_DataSet(&table);
     CProject_VectorParmsTable again;

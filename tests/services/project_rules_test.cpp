@@ -133,24 +133,35 @@ TEST_F(ProjectFilesTest, RuleFilesTheProjectDoesNotNameUsablyAreReported) {
     EXPECT_EQ(withMessages([] { return Globel_Function::GetDERuleInfo(1, 1); }, {deMessage}), L"");
 }
 
+TEST_F(ProjectFilesTest, ARuleValueThatCannotBeWrittenIsNotReportedAsStored) {
+    // Folders in the place of the rule files: no value can be written into them.
+    data.folder(L"\\定额计算规则\\示例定额规则.ini");
+    data.folder(L"\\清单计算规则\\示例清单规则.ini");
+    EXPECT_EQ(withMessages([] { return Globel_Function::SetDERuleInfo(1, 3, L"x"); }, {}), 0);
+    EXPECT_EQ(withMessages([] { return Globel_Function::SetQDRuleInfo(1, 3, L"x"); }, {}), 0);
+}
+
+// The quota and the bill library: the project's entry, the reconnect, the
+// database id, the folder, the sample project's library and a second one.
+struct Library {
+    const wchar_t* entry;
+    std::function<int()> reconnect;
+    int id;
+    const wchar_t* folder;
+    const wchar_t* first;
+    const wchar_t* second;
+    const wchar_t* message;
+};
+const Library kLibraries[] = {
+    {ProjectInfoMacro::DEBaseName, Globel_Function::ReConnectDEDataBase, CKwDataBase::DEData, L"\\定额库\\",
+     L"示例定额库", L"示例定额库2", L"指定定额库路径找不到!"},
+    {ProjectInfoMacro::QDBaseName, Globel_Function::ReConnectQDDataBase, CKwDataBase::QDData, L"\\清单库\\",
+     L"示例清单库", L"示例清单库2", L"指定清单库路径找不到!"},
+};
+
 TEST_F(ProjectFilesTest, LibrariesFollowTheProjectAndAFailedReconnectKeepsTheOldOne) {
-    struct Kind {
-        const wchar_t* entry;
-        std::function<int()> reconnect;
-        int id;
-        const wchar_t* folder;
-        const wchar_t* first;
-        const wchar_t* second;
-        const wchar_t* message;
-    };
-    const Kind kinds[] = {
-        {ProjectInfoMacro::DEBaseName, Globel_Function::ReConnectDEDataBase, CKwDataBase::DEData, L"\\定额库\\",
-         L"示例定额库", L"示例定额库2", L"指定定额库路径找不到!"},
-        {ProjectInfoMacro::QDBaseName, Globel_Function::ReConnectQDDataBase, CKwDataBase::QDData, L"\\清单库\\",
-         L"示例清单库", L"示例清单库2", L"指定清单库路径找不到!"},
-    };
     CConnectManager* connections = CConnectManager::Instance();
-    for (const Kind& k : kinds) {
+    for (const Library& k : kLibraries) {
         SCOPED_TRACE(k.entry);
         const CString first = data.root() + k.folder + k.first + L".kwdb";
         const CString second = data.root() + k.folder + k.second + L".kwdb";
@@ -164,13 +175,40 @@ TEST_F(ProjectFilesTest, LibrariesFollowTheProjectAndAFailedReconnectKeepsTheOld
         EXPECT_EQ(withMessages(k.reconnect, {}), 1);
         EXPECT_EQ(connections->GetFilePath(k.id), second);
 
-        for (const wchar_t* bad : {L"缺少的库", L"..\\定额库\\示例定额库", L"", L"NUL"}) {
+        for (const wchar_t* bad : {L"缺少的库", L"..\\定额库\\示例定额库", L"NUL"}) {
             setProject(k.entry, bad);
             EXPECT_EQ(withMessages(k.reconnect, {k.message}), 0) << bad;
             EXPECT_EQ(connections->GetFilePath(k.id), second) << bad << ": the library stays connected";
         }
     }
     EXPECT_EQ(connections->GetFilePath(CKwDataBase::ProjectData), data.root() + L"\\ProjectA.kwdb");
+}
+
+TEST_F(ProjectFilesTest, AProjectThatNamesNoLibraryLeavesTheConnectionAsItIs) {
+    CConnectManager* connections = CConnectManager::Instance();
+    for (const Library& k : kLibraries) {
+        SCOPED_TRACE(k.entry);
+        EXPECT_EQ(withMessages(k.reconnect, {}), 1);
+        setProject(k.entry, L"");
+        EXPECT_EQ(withMessages(k.reconnect, {}), 1) << "an empty name";
+        EXPECT_EQ(connections->GetFilePath(k.id), data.root() + k.folder + k.first + L".kwdb");
+    }
+    // Sample project B has no library entries at all.
+    const CString projectB = data.created(L"\\ProjectB.kwdb");
+    ASSERT_TRUE(CopyFileW(SampleFolder() + L"\\projects\\ProjectB.kwdb", projectB, FALSE));
+    ASSERT_TRUE(CProjectVar::Instance()->OpenProject(projectB));
+    for (const Library& k : kLibraries) {
+        SCOPED_TRACE(k.entry);
+        EXPECT_EQ(withMessages(k.reconnect, {}), 1) << "no entry";
+        EXPECT_EQ(connections->GetFilePath(k.id), data.root() + k.folder + k.first + L".kwdb");
+    }
+    // Without a project there is nobody to ask.
+    CProjectVar::Instance()->CloseProject();
+    for (const Library& k : kLibraries) {
+        SCOPED_TRACE(k.entry);
+        EXPECT_EQ(withMessages(k.reconnect, {k.message}), 0);
+        EXPECT_EQ(connections->GetFilePath(k.id), data.root() + k.folder + k.first + L".kwdb");
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr const wchar_t* kStirrup =
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
 
 // Counts the pixels of a colour in a rectangle.
 int countPixels(const Canvas& canvas, const RECT& box, COLORREF color) {
@@ -42,6 +43,20 @@ public:
     int EditState() const { return m_nEditState; }
     std::vector<CString> offered;
     std::vector<CString> ended;
+};
+
+// Marks the top right corner of the stirrup with a red square, through the
+// transform it is handed, and records what it was handed.
+class MarkingHook : public CVectorSpecInfoHook {
+public:
+    void DrawSpecInfo(CDC* dc, const CGraphicDocument& document, const CVectorViewCoordTran& coordTran) override {
+        documents.push_back(&document);
+        transforms.push_back(&coordTran);
+        const CGePoint2d corner = coordTran.DPToLP_Double(CGePoint2d(400, 600));
+        dc->FillSolidRect(int(corner.x) - 3, int(corner.y) - 3, 7, 7, kRed);
+    }
+    std::vector<const CGraphicDocument*> documents;
+    std::vector<const CVectorViewCoordTran*> transforms;
 };
 
 struct ViewFixture : testing::Test {
@@ -121,6 +136,30 @@ TEST_F(ViewFixture, RendersOffScreenIntoARectangle) {
 
     CVectorGraphic empty;
     EXPECT_FALSE(empty.ZoomAll(CRect(0, 0, 10, 10)));
+}
+
+TEST_F(ViewFixture, TheRendererLetsItsHookDrawOverThePaintedDrawing) {
+    CVectorGraphic graphic;
+    CVectorViewCoordTran coordTran;
+    graphic.SetVectorViewCoordTran(&coordTran);
+    graphic.SetDocument(view.GetDocument());
+    MarkingHook hook;
+    graphic.SetSpecInfoHook(&hook);
+    ASSERT_TRUE(graphic.ZoomAll(CRect(100, 50, 250, 150)));
+    Canvas canvas(400, 300);
+    graphic.OnDraw(&canvas.dc);
+    EXPECT_EQ(hook.documents, std::vector<const CGraphicDocument*>{view.GetDocument()});
+    EXPECT_EQ(hook.transforms, std::vector<const CVectorViewCoordTran*>{&coordTran});
+    // The corner lies on the outline: the mark covers the painted lines, so it came after them.
+    const CGePoint2d corner = coordTran.DPToLP_Double(CGePoint2d(400, 600));
+    EXPECT_EQ(countPixels(canvas, CRect(int(corner.x) - 3, int(corner.y) - 3, int(corner.x) + 4, int(corner.y) + 4), kRed),
+              49);
+    EXPECT_GT(countPixels(canvas, CRect(100, 50, 250, 150), kBlack), 100);
+
+    // Without a drawing there is nothing to draw over.
+    graphic.SetDocument(nullptr);
+    graphic.OnDraw(&canvas.dc);
+    EXPECT_EQ(hook.documents.size(), 1u);
 }
 
 TEST_F(ViewFixture, HitsTextParametersOnly) {

@@ -2,6 +2,8 @@
 
 #include "drawing_painter.h"
 
+CVectorSpecInfoHook::~CVectorSpecInfoHook() = default;
+
 CVectorGraphic::~CVectorGraphic() = default;
 
 BOOL CVectorGraphic::ZoomAll(const RECT& rect) {
@@ -13,5 +15,7 @@ BOOL CVectorGraphic::ZoomAll(const RECT& rect) {
 void CVectorGraphic::OnDraw(CDC* dc) {
     if (!dc) return;
     dc->FillSolidRect(&m_rect, RGB(255, 255, 255));
-    if (m_pDocument) DrawingPainter::Paint(*dc, *m_pDocument, *GetVectorViewCoordTran());
+    if (!m_pDocument) return;
+    DrawingPainter::Paint(*dc, *m_pDocument, *GetVectorViewCoordTran());
+    if (m_pSpecInfoHook) m_pSpecInfoHook->DrawSpecInfo(dc, *m_pDocument, *GetVectorViewCoordTran());
 }

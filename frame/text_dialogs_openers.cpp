@@ -1,7 +1,19 @@
+// The openers of the one-line text dialogs: the facade's named-value dialog
+// and the UIFunction launchers of the text to edit and the text to show.
+#include "frame/kw_common_ui_interface.h"
 #include "frame/message_dialogs.h"
-
 #include "frame/opener.h"
 #include "frame/text_dialogs.h"
+
+int CKwCommonUIInterface::ShowDlg(const CString& caption, const CString& label, CString& value, CWnd* parent) {
+    return frame::OpenDialog<CDlg_Common>(
+        [&](CDlg_Common& dialog) {
+            dialog.m_strCaption = caption;
+            dialog.m_strLabel = label;
+            dialog.m_strValue = value;
+        },
+        [&](CDlg_Common& dialog) { value = dialog.GetValue(); }, parent);
+}
 
 namespace UIFunction {
 
