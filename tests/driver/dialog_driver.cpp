@@ -206,6 +206,13 @@ public:
             abort("could not post message " + std::to_string(message) + " to the program");
     }
 
+    // Posts a message that only matters while the window lives: a window
+    // that is already gone (an earlier message closed it) is no failure.
+    void postWhileAlive(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        if (!PostMessageW(window, message, wParam, lParam) && IsWindow(window))
+            abort("could not post message " + std::to_string(message) + " to the program");
+    }
+
     // Returns once the program has handled everything posted so far, as far
     // as it goes: an action that opened a nested modal window counts as handled.
     void sync() {
@@ -501,7 +508,8 @@ void DialogWindow::Key(UINT virtualKey) {
     HWND target = focus && (focus == m_window || IsChild(m_window, focus)) ? focus : m_window;
     LPARAM scan = LPARAM(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
     m_session->post(target, WM_KEYDOWN, virtualKey, 1 | scan);
-    m_session->post(target, WM_KEYUP, virtualKey, 1 | scan | (LPARAM(3) << 30));
+    // The press may close the dialog (Esc, Enter) before the release is posted.
+    m_session->postWhileAlive(target, WM_KEYUP, virtualKey, 1 | scan | (LPARAM(3) << 30));
     m_session->sync();
 }
 

@@ -77,7 +77,8 @@ public:
     // Picks an entry of a combo box or list box, with the notifications a
     // pick by the user sends.
     void Select(int id, int index);
-    // Presses and releases a key at the focused control (or the dialog).
+    // Presses and releases a key at the focused control (or the dialog); a
+    // press that closes the dialog (Esc, Enter) leaves the release unsent.
     void Key(UINT virtualKey);
     // The close box.
     void Close();
