@@ -430,8 +430,19 @@ bool DialogWindow::IsVisible(int id) const { return IsWindowVisible(Control(id))
 int DialogWindow::Check(int id) const { return int(m_session->send(Control(id), BM_GETCHECK)); }
 
 int DialogWindow::FocusedId() const {
+    HWND focus = FocusedWindow();
+    return focus ? GetDlgCtrlID(focus) : 0;
+}
+
+HWND DialogWindow::FocusedWindow() const {
     HWND focus = m_session->focusOf();
-    return focus && IsChild(m_window, focus) ? GetDlgCtrlID(focus) : 0;
+    return focus && IsChild(m_window, focus) ? focus : nullptr;
+}
+
+CString DialogWindow::FocusedText() const {
+    HWND focus = FocusedWindow();
+    if (!focus) m_session->abort("no window of the dialog \"" + utf8(m_caption) + "\" has the focus");
+    return m_session->textOf(focus);
 }
 
 namespace {

@@ -65,6 +65,11 @@ public:
     int Check(int id) const;  // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
     // The id of the control that has the keyboard focus; 0 when none of the dialog's has.
     int FocusedId() const;
+    // The window of the dialog that has the keyboard focus, such as a grid's
+    // in-place editor, which has no dialog id; null when none of the dialog's has.
+    HWND FocusedWindow() const;
+    // The text of that window; fails when none of the dialog's windows has the focus.
+    CString FocusedText() const;
     // Entries and current selection of a combo box or list box.
     std::vector<CString> Items(int id) const;
     int Selection(int id) const;
