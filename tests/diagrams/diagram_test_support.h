@@ -23,7 +23,7 @@ inline CByteArray shapeBytes(const CString& path) {
     return bytes;
 }
 
-// A test drawing of tests/vectorview ("view_parameters", "exchange", ...).
+// A test drawing of tests/support/shapes ("view_parameters", "exchange", ...).
 inline CByteArray testShape(const wchar_t* name) {
     return shapeBytes(CString(KW_TEST_SHAPES_DIR) + L"/" + name + L".shape");
 }
