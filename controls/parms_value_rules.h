@@ -3,8 +3,6 @@
 // how tall its row is.
 #pragma once
 
-#include "frame/export.h"
-
 #include <mfc/array.h>
 #include <mfc/cstring.h>
 #include <mfc/geometry.h>
@@ -24,30 +22,30 @@ enum InputMode {
 };
 
 // The edit style of the value column for a mode (0 typed, 1 cell button, 2 pick list).
-KWCOMMONUI_API int EditStyleOf(int mode);
+int EditStyleOf(int mode);
 
 // The wording a computed row shows in its cell, and the one its editor
 // starts with; they differ for a few parameters.
-KWCOMMONUI_API CString ComputedCellText(int comtype, const CString& name, const CString& invalidMsg);
-KWCOMMONUI_API CString ComputedEditText(int comtype, const CString& name, const CString& invalidMsg);
+CString ComputedCellText(int comtype, const CString& name, const CString& invalidMsg);
+CString ComputedEditText(int comtype, const CString& name, const CString& invalidMsg);
 
 // The display text of a stored value of a list row: the text of the first
 // entry holding the value. Without a match a closed list shows its last
 // entry and an open list the value itself; with no entries, the value.
-KWCOMMONUI_API CString ListDisplayText(const CStringArray& values, const CStringArray& texts, const CString& stored,
-                                       bool closedList);
+CString ListDisplayText(const CStringArray& values, const CStringArray& texts, const CString& stored,
+                        bool closedList);
 
 // The stored value of a display text in a closed list: the value of the
 // first entry showing it, else the last entry's value. An empty list throws
 // CInvalidArgException.
-KWCOMMONUI_API CString ClosedListValue(const CStringArray& values, const CStringArray& texts, const CString& text);
+CString ClosedListValue(const CStringArray& values, const CStringArray& texts, const CString& text);
 
 // A code text ("datatype" 1) as it is stored: every '-' becomes '@', then upper case.
-KWCOMMONUI_API void ToCodeText(CString& text);
+void ToCodeText(CString& text);
 
 // The height of a row with a word-wrapping cell of the given width whose text
 // measures textSize: two lines when the text is more than 40 pixels wider
 // than the column, never less than the default height.
-KWCOMMONUI_API int WrappedRowHeight(int defaultHeight, CSize textSize, int columnWidth);
+int WrappedRowHeight(int defaultHeight, CSize textSize, int columnWidth);
 
 }  // namespace ParmsValueRules

@@ -2,8 +2,6 @@
 // expression" joined by '|', which an accepted edit applies in order.
 #pragma once
 
-#include "frame/export.h"
-
 #include <mfc/cstring.h>
 
 #include <functional>
@@ -21,18 +19,18 @@ struct LinkItem {
 
 // Splits an item at the first operator found, searching ">=", "<=", "=",
 // ">", "<" in this order; neither side is trimmed. False when none occurs.
-KWCOMMONUI_API bool ParseLinkItem(const CString& item, LinkItem& parsed);
+bool ParseLinkItem(const CString& item, LinkItem& parsed);
 
 // Replaces every name of the expression by its value: a name is a run of
 // ASCII letters and digits, ended by any other character, which is kept.
 // Numbers pass through, since a number names no parameter.
-KWCOMMONUI_API CString SubstituteNames(const CString& expression,
-                                       const std::function<CString(const CString&)>& valueOf);
+CString SubstituteNames(const CString& expression,
+                        const std::function<CString(const CString&)>& valueOf);
 
 // The number a text starts with; 0 when it starts with none.
-KWCOMMONUI_API double LeadingNumber(const CString& text);
+double LeadingNumber(const CString& text);
 
 // Whether the target's value satisfies the comparison with the computed value.
-KWCOMMONUI_API bool ComparisonHolds(LinkOperator op, double target, double computed);
+bool ComparisonHolds(LinkOperator op, double target, double computed);
 
 }  // namespace DiagramLinks

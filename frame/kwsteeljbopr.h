@@ -38,9 +38,9 @@ namespace frame {
 // withCode is set ("HRB400(C)"); code A is "HPB300" above the 03G standard
 // and "HPB235" under it. An empty text for an unknown code. A two-character
 // code other than BF, CF, EF, BE, CE and EE is named by its first character.
-KWCOMMONUI_API CString SteelGradeName(const CString& code, bool above03G, bool withCode);
+CString SteelGradeName(const CString& code, bool above03G, bool withCode);
 
 // The code at position 1 to 16 of the fixed order; "A" for any other position.
-KWCOMMONUI_API CString SteelGradeCodeAt(int position);
+CString SteelGradeCodeAt(int position);
 
 }  // namespace frame

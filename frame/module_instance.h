@@ -7,8 +7,11 @@
 
 namespace frame {
 
-// The handle of this module, stored by every entry call before anything else.
-// Resource scopes and system-data lookups of the library use it.
+// The handle of the module that holds the library's code (the DLL, or a
+// program that links the objects), stored by AttachModule before anything
+// else. Resource scopes and system-data lookups of the library use it; a
+// host may ask it too (the library's header templates, such as the
+// openers, call it wherever they are compiled).
 KWCOMMONUI_API HINSTANCE ModuleInstance();
 
 }  // namespace frame

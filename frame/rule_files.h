@@ -3,8 +3,6 @@
 // writing of the rule ini files, whose sections and keys are numbers.
 #pragma once
 
-#include "frame/export.h"
-
 #include <mfc/cstring.h>
 
 namespace frame {
@@ -19,18 +17,18 @@ inline constexpr wchar_t kLibraryExtension[] = L".kwdb";
 // Whether a name stored in a project is a plain file name that stays inside
 // its folder: not empty, no folder separator, drive or wildcard, not "." or
 // "..", and no device name such as CON or NUL.
-KWCOMMONUI_API bool IsPlainFileName(const CString& name);
+bool IsPlainFileName(const CString& name);
 
 // <system-data folder> + folder + name + extension into path; false, with
 // the path untouched, when the name is no plain file name.
-KWCOMMONUI_API bool SysDataFilePath(const CString& folder, const CString& name, const CString& extension,
-                                    CString& path);
+bool SysDataFilePath(const CString& folder, const CString& name, const CString& extension,
+                     CString& path);
 
 // The value of key "%d" in section "%d" of a rule file; an empty text when
 // absent. Values are cut at 999 characters.
-KWCOMMONUI_API CString ReadRuleValue(const CString& path, int section, int key);
+CString ReadRuleValue(const CString& path, int section, int key);
 // Writes the value; false when the file cannot be written. A new file is
 // created in UTF-16 so that Chinese values survive.
-KWCOMMONUI_API bool WriteRuleValue(const CString& path, int section, int key, const CString& value);
+bool WriteRuleValue(const CString& path, int section, int key, const CString& value);
 
 }  // namespace frame

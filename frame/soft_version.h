@@ -1,8 +1,6 @@
 // The version texts of the library, from its product version.
 #pragma once
 
-#include "frame/export.h"
-
 #include <mfc/cstring.h>
 
 namespace frame {
@@ -13,6 +11,6 @@ inline constexpr int kShortVersionEdition = 2;
 // From a product version of four numbers separated by commas ("2, 3, 0, 15"):
 // "2.3", or with full set "2.3.0.15"; in edition 2 "1.0" and "1.0.0.15". An
 // empty text unless there are exactly four parts.
-KWCOMMONUI_API CString SoftVersionText(const CString& productVersion, int edition, bool full);
+CString SoftVersionText(const CString& productVersion, int edition, bool full);
 
 }  // namespace frame

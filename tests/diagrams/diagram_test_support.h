@@ -1,7 +1,7 @@
 // Parametric views loaded with the test drawings and the shape sources.
 #pragma once
 
-#include "view_host.h"
+#include "support/view_host.h"
 
 #include <diagrams/vector_view_parm_parms.h>
 #include <logicdata/vector_parms_table.h>
@@ -23,7 +23,7 @@ inline CByteArray shapeBytes(const CString& path) {
     return bytes;
 }
 
-// A test drawing of tests/vectorview ("view_parameters", "exchange", ...).
+// A test drawing of tests/support/shapes ("view_parameters", "exchange", ...).
 inline CByteArray testShape(const wchar_t* name) {
     return shapeBytes(CString(KW_TEST_SHAPES_DIR) + L"/" + name + L".shape");
 }

@@ -3,7 +3,7 @@
 // boxes answered the way a user answers them.
 #include "diagram_test_support.h"
 
-#include "dialogs/sysdata_folder.h"
+#include "support/sysdata_folder.h"
 #include "driver/dialog_driver.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +97,7 @@ TEST_F(ParmEditing, ANotationIsUpperCasedTrimmedAndCheckedByItsRule) {
 
 TEST_F(ParmEditing, TheDebugSwitchAddsTheRuleToTheRefusal) {
     kwtest::SysDataFolder sysdata;
-    sysdata.WriteUtf16(L"KwConfig.ini", L"[Debug]\r\nbShowDebugInfo=1\r\n");
+    sysdata.WriteIni(L"\\sysdata\\KwConfig.ini", {L"[Debug]", L"bShowDebugInfo=1"});
     edit(L"GJ", L"xyz");
     EXPECT_EQ(enterRefused(), CString(L"输入不符合输入规则,请重新输入如A8@100 使用正则表达式为:($A6.5@100$)"));
 }

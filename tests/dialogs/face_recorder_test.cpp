@@ -1,5 +1,5 @@
 // CFaceRecorder: dialog states kept per section in the system-data folder.
-#include "sysdata_folder.h"
+#include "support/sysdata_folder.h"
 
 #include "frame/face_recorder.h"
 

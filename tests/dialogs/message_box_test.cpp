@@ -1,7 +1,7 @@
 // UIFunction::KWMessageBox: a real system box whose empty caption is the
 // short software name, answered through the driver.
 #include "driver/dialog_driver.h"
-#include "sysdata_folder.h"
+#include "support/sysdata_folder.h"
 
 #include <logicdata/message_box.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(KWMessageBoxTest, ShowsTheCallersBoxAndReturnsThePressedButton) {
     kwtest::SysDataFolder sysdata;
-    sysdata.WriteUtf16(L"KwConfig.ini", L"[SoftInfo]\r\nFullSoftName=示例钢筋软件\r\nSimSoftName=示例软件\r\n");
+    sysdata.WriteIni(L"\\sysdata\\KwConfig.ini", {L"[SoftInfo]", L"FullSoftName=示例钢筋软件", L"SimSoftName=示例软件"});
     struct Case {
         const wchar_t* text;
         const wchar_t* caption;

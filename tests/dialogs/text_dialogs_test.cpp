@@ -1,7 +1,7 @@
 // The one-line text dialogs through their openers: the facade's ShowDlg and
 // the UIFunction launchers.
 #include "driver/dialog_driver.h"
-#include "sysdata_folder.h"
+#include "support/sysdata_folder.h"
 
 #include "frame/kw_common_ui_interface.h"
 #include "frame/message_dialogs.h"
@@ -50,7 +50,7 @@ TEST(NamedValueDialogTest, OkHandsBackTheEnteredValueAndTheOtherEndingsKeepTheOl
 
 TEST(NamedValueDialogTest, AnEmptyValueIsRefusedOnceAndTheDialogStaysOpen) {
     kwtest::SysDataFolder sysdata;
-    sysdata.WriteUtf16(L"KwConfig.ini", L"[SoftInfo]\r\nSimSoftName=示例软件\r\n");
+    sysdata.WriteIni(L"\\sysdata\\KwConfig.ini", {L"[SoftInfo]", L"SimSoftName=示例软件"});
     CString value = L"";
     kwtest::DialogDriver driver;
     int result = driver.Run(

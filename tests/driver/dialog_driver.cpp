@@ -206,6 +206,13 @@ public:
             abort("could not post message " + std::to_string(message) + " to the program");
     }
 
+    // Posts a message that only matters while the window lives: a window
+    // that is already gone (an earlier message closed it) is no failure.
+    void postWhileAlive(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        if (!PostMessageW(window, message, wParam, lParam) && IsWindow(window))
+            abort("could not post message " + std::to_string(message) + " to the program");
+    }
+
     // Returns once the program has handled everything posted so far, as far
     // as it goes: an action that opened a nested modal window counts as handled.
     void sync() {
@@ -423,8 +430,19 @@ bool DialogWindow::IsVisible(int id) const { return IsWindowVisible(Control(id))
 int DialogWindow::Check(int id) const { return int(m_session->send(Control(id), BM_GETCHECK)); }
 
 int DialogWindow::FocusedId() const {
+    HWND focus = FocusedWindow();
+    return focus ? GetDlgCtrlID(focus) : 0;
+}
+
+HWND DialogWindow::FocusedWindow() const {
     HWND focus = m_session->focusOf();
-    return focus && IsChild(m_window, focus) ? GetDlgCtrlID(focus) : 0;
+    return focus && IsChild(m_window, focus) ? focus : nullptr;
+}
+
+CString DialogWindow::FocusedText() const {
+    HWND focus = FocusedWindow();
+    if (!focus) m_session->abort("no window of the dialog \"" + utf8(m_caption) + "\" has the focus");
+    return m_session->textOf(focus);
 }
 
 namespace {
@@ -501,7 +519,8 @@ void DialogWindow::Key(UINT virtualKey) {
     HWND target = focus && (focus == m_window || IsChild(m_window, focus)) ? focus : m_window;
     LPARAM scan = LPARAM(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
     m_session->post(target, WM_KEYDOWN, virtualKey, 1 | scan);
-    m_session->post(target, WM_KEYUP, virtualKey, 1 | scan | (LPARAM(3) << 30));
+    // The press may close the dialog (Esc, Enter) before the release is posted.
+    m_session->postWhileAlive(target, WM_KEYUP, virtualKey, 1 | scan | (LPARAM(3) << 30));
     m_session->sync();
 }
 

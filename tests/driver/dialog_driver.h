@@ -65,6 +65,11 @@ public:
     int Check(int id) const;  // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
     // The id of the control that has the keyboard focus; 0 when none of the dialog's has.
     int FocusedId() const;
+    // The window of the dialog that has the keyboard focus, such as a grid's
+    // in-place editor, which has no dialog id; null when none of the dialog's has.
+    HWND FocusedWindow() const;
+    // The text of that window; fails when none of the dialog's windows has the focus.
+    CString FocusedText() const;
     // Entries and current selection of a combo box or list box.
     std::vector<CString> Items(int id) const;
     int Selection(int id) const;
@@ -77,7 +82,8 @@ public:
     // Picks an entry of a combo box or list box, with the notifications a
     // pick by the user sends.
     void Select(int id, int index);
-    // Presses and releases a key at the focused control (or the dialog).
+    // Presses and releases a key at the focused control (or the dialog); a
+    // press that closes the dialog (Esc, Enter) leaves the release unsent.
     void Key(UINT virtualKey);
     // The close box.
     void Close();

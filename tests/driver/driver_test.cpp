@@ -1,6 +1,8 @@
 // The driver itself: boxes are caught and answered, and a run that leaves a
 // box unanswered, waits in vain or never lets the code return fails quickly
 // instead of hanging.
+#include "driver_test_ids.h"
+
 #include "driver/dialog_driver.h"
 
 #include <mfc/afx.h>
@@ -51,6 +53,34 @@ TEST(DialogDriverTest, AWindowOfTheWrongKindFailsTheWait) {
     kwtest::DialogDriver driver({kShortWait});
     EXPECT_NONFATAL_FAILURE(driver.Run(askQuestion, [](kwtest::Screen& screen) { screen.WaitDialog(); }),
                             "unexpected message box \"是否删除\" (caption \"提示\") while waiting for a dialog");
+}
+
+// Enter and Esc end the dialog with the press; the release that follows
+// finds the window gone, which must never fail the run. Many real closes
+// in a row, so that every order of the two threads comes up.
+TEST(DialogDriverTest, KeysThatCloseTheDialogCloseItEveryTime) {
+    struct Case {
+        UINT key;
+        bool inEdit;  // pressed in the edit, else at the default button
+        INT_PTR result;
+    };
+    const Case cases[] = {
+        {VK_RETURN, false, IDOK}, {VK_ESCAPE, false, IDCANCEL}, {VK_RETURN, true, IDOK}, {VK_ESCAPE, true, IDCANCEL}};
+    for (int round = 0; round < 25; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", key " << c.key << (c.inEdit ? " in the edit" : ""));
+            CDialog dialog(IDD_KEYS);
+            kwtest::DialogDriver driver;
+            INT_PTR result = driver.Run([&] { return dialog.DoModal(); },
+                                        [&](kwtest::Screen& screen) {
+                                            kwtest::DialogWindow d = screen.WaitDialog(L"按键");
+                                            if (c.inEdit) d.Type(IDC_KEYS_TEXT, L"1");
+                                            d.Key(c.key);
+                                            d.WaitClosed();
+                                        });
+            ASSERT_EQ(result, c.result);
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 // The grid framework as a user meets it: a real grid in a real dialog,
 // driven with keys, typed characters and mouse clicks.
-#include "grid_class_environment.h"
-#include "grid_test_ids.h"
-
-#include "driver/dialog_driver.h"
+#include "support/grid_host_dialog.h"
 
 #include <grid/dataset_grid.h>
 #include <mfc/afx.h>
@@ -31,17 +28,7 @@ const wchar_t kLayout[] =
 
 enum Column { kName, kCount, kFlag, kShape, kId };
 
-struct Notice {
-    int code;
-    int column;
-    int row;
-    CString text;
-    bool operator==(const Notice&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Notice& n) {
-    return out << n.code << " (" << n.column << "," << n.row << ")";
-}
+using Notice = kwtest::GridNotice;
 
 // A dataset grid that counts how an edit reaches it.
 class CCountingGrid : public CGridCtrlForDataSet {
@@ -68,50 +55,26 @@ public:
     }
 };
 
-class CGridDialog : public CDialog {
+// The host with the sample's pick list and button columns.
+class CGridDialog : public kwtest::GridHost<CCountingGrid> {
 public:
-    explicit CGridDialog(NDataModelDataSet& set) : CDialog(IDD_GRID_TEST), m_set(set) {}
+    explicit CGridDialog(NDataModelDataSet& set) : GridHost(set, kLayout) {}
 
-    CCountingGrid m_grid;
-    std::vector<Notice> m_notices;
     // Answers to -184: a rewrite of the text and the result.
     std::function<LRESULT(CString&)> m_beforeStore = [](CString&) { return LRESULT(0); };
-    std::function<void(CCountingGrid&)> m_setUp = [](CCountingGrid&) {};
-    NDataModelDataSet& m_set;
-    // What the grid showed when the dialog closed.
-    int m_topRow = -1;
-    int m_scrollPos = -1;
-    CGridCell m_focused;
 
 protected:
-    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_GRID, m_grid); }
-    BOOL OnInitDialog() override {
-        CDialog::OnInitDialog();
-        EXPECT_TRUE(m_grid.LoadGridSet(kLayout)) << m_grid.GetLayoutError().GetString();
-        m_grid.SetDataSet(&m_set);
+    void PrepareGrid() override {
         m_grid.GetColumns()[kFlag].SetEditStyle(kEditPickList);
         CStringArray picks;
         picks.Add(L"是");
         picks.Add(L"否");
         m_grid.GetColumns()[kFlag].SetPickList(picks);
         m_grid.GetColumns()[kShape].SetEditStyle(kEditButton);
-        m_setUp(m_grid);
-        return TRUE;
+        GridHost::PrepareGrid();
     }
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
-        auto* block = reinterpret_cast<GridNotify*>(lParam);
-        if (block->hdr.idFrom != IDC_GRID) return CDialog::OnNotify(wParam, lParam, result);
-        m_notices.push_back({int(block->hdr.code), block->column, block->row, block->text});
-        *result = int(block->hdr.code) == GN_BEFORE_STORE ? m_beforeStore(block->text) : 0;
-        return TRUE;
-    }
-    void OnOK() override {
-        SCROLLINFO info{sizeof(info), SIF_POS};
-        m_grid.GetScrollInfo(SB_VERT, &info);
-        m_scrollPos = info.nPos;
-        m_topRow = m_grid.GetTopRow();
-        m_focused = m_grid.GetCellFocused();
-        CDialog::OnOK();
+    LRESULT Answer(GridNotify& block, WPARAM, LPARAM) override {
+        return int(block.hdr.code) == GN_BEFORE_STORE ? m_beforeStore(block.text) : 0;
     }
 };
 
@@ -134,20 +97,6 @@ void fillSample(NDataModelDataSet& set, int rows) {
     }
 }
 
-using Script = std::function<void(kwtest::Screen&, kwtest::DialogWindow&)>;
-
-// Runs the dialog with the script; the script ends with the dialog open, and OK closes it.
-void run(CGridDialog& dialog, kwtest::DialogDriver& driver, const Script& script) {
-    INT_PTR result = driver.Run([&] { return dialog.DoModal(); },
-                                [&](kwtest::Screen& screen) {
-                                    kwtest::DialogWindow d = screen.WaitDialog(L"表格测试");
-                                    script(screen, d);
-                                    d.Click(IDOK);
-                                    d.WaitClosed();
-                                });
-    EXPECT_EQ(result, IDOK);
-}
-
 // A click into the grid at a client point, handled before the script goes on.
 void clickAt(kwtest::DialogWindow& d, int x, int y, UINT message = WM_LBUTTONDOWN) {
     PostMessageW(d.Control(IDC_GRID), message, MK_LBUTTON, MAKELPARAM(x, y));
@@ -155,23 +104,7 @@ void clickAt(kwtest::DialogWindow& d, int x, int y, UINT message = WM_LBUTTONDOW
     d.Key(VK_SHIFT);  // a key nobody handles: it returns once the click was handled
 }
 
-// The text of the window that has the focus: the open editor.
-CString focusedText(kwtest::DialogWindow& d) {
-    GUITHREADINFO info{sizeof(info)};
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(d.Handle(), nullptr), &info) || !info.hwndFocus) return L"<none>";
-    wchar_t text[64] = {};
-    SendMessageTimeoutW(info.hwndFocus, WM_GETTEXT, 64, LPARAM(text), SMTO_NORMAL, 5000, nullptr);
-    return text;
-}
-
 int rowCentre(int row) { return kHeaderHeight + row * kRowHeight + kRowHeight / 2; }
-
-std::vector<Notice> noticesOf(const std::vector<Notice>& all, int code) {
-    std::vector<Notice> out;
-    for (const Notice& n : all)
-        if (n.code == code) out.push_back(n);
-    return out;
-}
 
 TEST(GridEditTest, TypedTextIsShownToTheParentThenStoredOnce) {
     struct Case {
@@ -195,14 +128,14 @@ TEST(GridEditTest, TypedTextIsShownToTheParentThenStoredOnce) {
         CGridDialog dialog(set);
         dialog.m_beforeStore = c.parent;
         kwtest::DialogDriver driver;
-        run(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
+        kwtest::DriveGridHost(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
             d.Key(VK_DOWN);  // row 1
             d.Type(IDC_GRID, L"箍筋");
             d.Key(VK_RETURN);
         });
         EXPECT_EQ(set.GetAsString(L"name", 2), c.stored);
         EXPECT_EQ(set.GetAsString(L"name", 1), L"钢筋1");
-        EXPECT_EQ(noticesOf(dialog.m_notices, GN_BEFORE_STORE), (std::vector<Notice>{{GN_BEFORE_STORE, 0, 1, L"箍筋"}}));
+        EXPECT_EQ(dialog.NoticesOf(GN_BEFORE_STORE), (std::vector<Notice>{{GN_BEFORE_STORE, 0, 1, L"箍筋"}}));
         EXPECT_EQ(dialog.m_grid.setEditTextCalls, 1);
         EXPECT_EQ(dialog.m_grid.finishCalls, 1);
         EXPECT_TRUE(driver.MessageBoxes().empty());
@@ -214,7 +147,7 @@ TEST(GridEditTest, EveryTypedCharacterReachesEditChangeWhereverItWasTyped) {
     fillSample(set, 2);
     CGridDialog dialog(set);
     kwtest::DialogDriver driver;
-    run(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
+    kwtest::DriveGridHost(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
         d.Type(IDC_GRID, L"a");  // at the grid: opens the editor with it
         d.Key('B');              // at the editor itself
         d.Key(VK_RETURN);
@@ -229,10 +162,10 @@ TEST(GridEditTest, AnAnswerOfTwoRefusesAndTheEditorStaysOpen) {
     CGridDialog dialog(set);
     dialog.m_beforeStore = [](CString&) { return GN_REFUSE; };
     kwtest::DialogDriver driver;
-    run(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
+    kwtest::DriveGridHost(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
         d.Type(IDC_GRID, L"xy");
         d.Key(VK_RETURN);
-        EXPECT_EQ(focusedText(d), L"xy");  // still in the editor
+        EXPECT_EQ(d.FocusedText(), L"xy");  // still in the editor
         d.Key(VK_ESCAPE);                  // gives the edit up
     });
     EXPECT_EQ(set.GetAsString(L"name", 1), L"钢筋1");
@@ -245,14 +178,14 @@ TEST(GridEditTest, AValueTheFieldRefusesIsToldOnceAndTheStoredValueComesBack) {
     fillSample(set, 3);
     CGridDialog dialog(set);
     kwtest::DialogDriver driver;
-    run(dialog, driver, [](kwtest::Screen& screen, kwtest::DialogWindow& d) {
+    kwtest::DriveGridHost(dialog, driver, [](kwtest::Screen& screen, kwtest::DialogWindow& d) {
         d.Key(VK_RIGHT);  // the integer column
         d.Type(IDC_GRID, L"abc");
         d.Key(VK_RETURN);
         kwtest::MessageBoxWindow box = screen.WaitMessageBox();
         EXPECT_EQ(box.Text(), L"请输入整数!");
         box.Answer(IDOK);
-        EXPECT_EQ(focusedText(d), L"10");  // the editor is open on the stored value
+        EXPECT_EQ(d.FocusedText(), L"10");  // the editor is open on the stored value
         d.Key(VK_RETURN);                  // unchanged: nothing more is applied
     });
     EXPECT_EQ(set.GetAsInteger(L"count", 1), 10);
@@ -267,7 +200,7 @@ TEST(GridEditTest, PickListsButtonsAndReadOnlyCells) {
     fillSample(set, 3);
     CGridDialog dialog(set);
     kwtest::DialogDriver driver;
-    run(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
+    kwtest::DriveGridHost(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
         d.Key(VK_RIGHT);
         d.Key(VK_RIGHT);  // the pick list
         d.Type(IDC_GRID, L"否");
@@ -281,7 +214,7 @@ TEST(GridEditTest, PickListsButtonsAndReadOnlyCells) {
     EXPECT_EQ(set.GetAsString(L"flag", 1), L"否");
     EXPECT_EQ(set.GetAsString(L"th", 1), L"4201");
     EXPECT_EQ(set.GetAsInteger(L"id", 1), 1);
-    EXPECT_EQ(noticesOf(dialog.m_notices, GN_CELL_BUTTON), (std::vector<Notice>{{GN_CELL_BUTTON, 3, 0, L"4201"}}));
+    EXPECT_EQ(dialog.NoticesOf(GN_CELL_BUTTON), (std::vector<Notice>{{GN_CELL_BUTTON, 3, 0, L"4201"}}));
     EXPECT_EQ(dialog.m_grid.setEditTextCalls, 1);
 }
 
@@ -296,7 +229,7 @@ TEST(GridEditTest, TheEditLockAndSetAllowEditKeepEveryCellClosed) {
         CGridDialog dialog(set);
         dialog.m_setUp = setUp;
         kwtest::DialogDriver driver;
-        run(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
+        kwtest::DriveGridHost(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
             d.Type(IDC_GRID, L"x");
             d.Key(VK_F2);
             d.Key(VK_RETURN);
@@ -311,7 +244,7 @@ TEST(GridNavigationTest, KeysAndClicksMoveTheFocusAndTellTheParent) {
     fillSample(set, 3);
     CGridDialog dialog(set);
     kwtest::DialogDriver driver;
-    run(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
+    kwtest::DriveGridHost(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
         d.Type(IDC_GRID, L"");  // focus the grid
         d.Key(VK_DOWN);
         d.Key(VK_DOWN);
@@ -321,14 +254,14 @@ TEST(GridNavigationTest, KeysAndClicksMoveTheFocusAndTellTheParent) {
         clickAt(d, 10, rowCentre(2), WM_RBUTTONDOWN);
         clickAt(d, 10, rowCentre(7));  // below the last row
     });
-    EXPECT_EQ(noticesOf(dialog.m_notices, GN_FOCUS_CHANGED),
+    EXPECT_EQ(dialog.NoticesOf(GN_FOCUS_CHANGED),
               (std::vector<Notice>{{GN_FOCUS_CHANGED, 0, 1, L"钢筋2"},
                                    {GN_FOCUS_CHANGED, 0, 2, L"钢筋3"},
                                    {GN_FOCUS_CHANGED, 0, 1, L"钢筋2"},
                                    {GN_FOCUS_CHANGED, 1, 2, L"30"},
                                    {GN_FOCUS_CHANGED, 0, 2, L"钢筋3"}}));
-    EXPECT_EQ(noticesOf(dialog.m_notices, GN_CELL_PICKED), (std::vector<Notice>{{GN_CELL_PICKED, 1, 2, L"30"}}));
-    EXPECT_EQ(noticesOf(dialog.m_notices, GN_RIGHT_CLICK), (std::vector<Notice>{{GN_RIGHT_CLICK, 0, 2, L"钢筋3"}}));
+    EXPECT_EQ(dialog.NoticesOf(GN_CELL_PICKED), (std::vector<Notice>{{GN_CELL_PICKED, 1, 2, L"30"}}));
+    EXPECT_EQ(dialog.NoticesOf(GN_RIGHT_CLICK), (std::vector<Notice>{{GN_RIGHT_CLICK, 0, 2, L"钢筋3"}}));
     EXPECT_EQ(dialog.m_focused, CGridCell(0, 2));
 }
 
@@ -343,7 +276,7 @@ TEST(GridScrollTest, MovingToAColumnOutOfSightScrollsItIn) {
     int left = -1;
     int right = -1;
     kwtest::DialogDriver driver;
-    run(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+    kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
         d.Type(IDC_GRID, L"");
         d.Key(VK_RIGHT);
         left = dialog.m_grid.GetColumnLeft(kCount);
@@ -359,7 +292,7 @@ TEST(GridScrollTest, TheScrollPositionIsARowIndexAndScrollingMovesWholeRows) {
     fillSample(set, 100);
     CGridDialog dialog(set);
     kwtest::DialogDriver driver;
-    run(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
+    kwtest::DriveGridHost(dialog, driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
         HWND grid = d.Control(IDC_GRID);
         PostMessageW(grid, WM_VSCROLL, SB_LINEDOWN, 0);
         PostMessageW(grid, WM_VSCROLL, SB_LINEDOWN, 0);
@@ -391,7 +324,7 @@ TEST(GridScrollTest, RowsOfTheirOwnHeightsPaintHitAndScrollAsWholeRows) {
     int rowUnder = -2;
     int rowAfter = -2;
     kwtest::DialogDriver driver;
-    run(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+    kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
         // Row 1 is twice as high: its lower half is row 1, the band after it row 2.
         clickAt(d, 10, kHeaderHeight + kRowHeight + 3 * kRowHeight / 2);
         rowUnder = dialog.m_grid.GetRow();

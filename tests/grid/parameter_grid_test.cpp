@@ -1,17 +1,13 @@
 // The component-parameter grid as a user meets it: a real grid in a real
 // dialog on a parameter dataset with a row for every input mode, and the
 // same grid object as a host binds and asks it.
-#include "grid_class_environment.h"
-#include "grid_test_ids.h"
-
-#include "driver/dialog_driver.h"
+#include "support/grid_host_dialog.h"
+#include "support/sample_data.h"
 
 #include <controls/grid_ctrl_parms_value.h>
-#include <dataservice/connect_manager.h>
 #include <dataservice/sys_com_params_set_table.h>
 #include <kernel/kw_error.h>
 #include <mfc/afx.h>
-#include <projectdb/project_var.h>
 
 #include <gtest/gtest.h>
 
@@ -114,23 +110,6 @@ void fillWithoutHide(NDataModelDataSet& set) {
     }
 }
 
-// The samples' system-data folder (with the check rules and diagram names)
-// and, optionally, an open sample project; everything is closed at the end.
-class Samples {
-public:
-    explicit Samples(const wchar_t* project = nullptr) {
-        wchar_t folder[MAX_PATH] = L"";
-        GetEnvironmentVariableW(L"KW_SYSDATA_PATH", folder, MAX_PATH);
-        if (project) {
-            EXPECT_TRUE(CProjectVar::Instance()->OpenProject(CString(folder) + L"\\projects\\" + project + L".kwdb"));
-        }
-    }
-    ~Samples() {
-        CProjectVar::Release();
-        CConnectManager::Release();
-    }
-};
-
 // ---------------------------------------------------------------------------
 // the grid object as a host binds and asks it
 
@@ -150,7 +129,7 @@ public:
 };
 
 TEST(ParameterGridShowTest, EachInputModeShowsItsValueAndStartsItsEditor) {
-    Samples samples(L"ProjectA");  // rebar standard mode 1
+    kwtest::SampleData samples(L"ProjectA");  // rebar standard mode 1
     BoundGrid g;
     struct Case {
         const wchar_t* name;
@@ -182,7 +161,7 @@ TEST(ParameterGridShowTest, DiagramNamesFollowTheOpenProjectsStandard) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"ProjectA", L"封闭箍筋11G"}, {L"ProjectB", L"封闭箍筋03G"}, {nullptr, L"封闭箍筋03G"}};
     for (const auto& [project, name] : cases) {
-        Samples samples(project);
+        kwtest::SampleData samples(project);
         BoundGrid g;
         EXPECT_EQ(g.cell(L"tx"), name);
     }
@@ -246,7 +225,7 @@ std::string readLog() {
 
 TEST(ParameterGridStoreTest, ModesWithoutAnEditorStoreOnlyWhatTheirRuleChecks) {
     BoundGrid g;
-    Samples samples;
+    kwtest::SampleData samples;
     struct Case {
         const wchar_t* name;
         const wchar_t* text;
@@ -284,17 +263,7 @@ TEST(ParameterGridStoreTest, ModesWithoutAnEditorStoreOnlyWhatTheirRuleChecks) {
 // ---------------------------------------------------------------------------
 // a real grid in a real dialog
 
-struct Notice {
-    int code;
-    int column;
-    int row;
-    CString text;
-    bool operator==(const Notice&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Notice& n) {
-    return out << n.code << " (" << n.column << "," << n.row << ") " << testing::PrintToString(std::wstring(n.text.GetString()));
-}
+using Notice = kwtest::GridNotice;
 
 class CCountingParmsGrid : public CGridCtrl_ParmsValue {
 public:
@@ -305,53 +274,25 @@ public:
     }
 };
 
-class CParmDialog : public CDialog {
+// The host that checks each -185 block it is sent.
+class CParmDialog : public kwtest::GridHost<CCountingParmsGrid> {
 public:
-    explicit CParmDialog(NDataModelDataSet& set) : CDialog(IDD_GRID_TEST), m_set(set) {}
+    explicit CParmDialog(NDataModelDataSet& set) : GridHost(set, kLayout) {}
 
-    CCountingParmsGrid m_grid;
-    NDataModelDataSet& m_set;
-    std::function<void(CCountingParmsGrid&)> m_setUp = [](CCountingParmsGrid&) {};
-    std::vector<Notice> m_notices;
     // Faults in the -185 blocks seen.
     std::vector<CString> m_blockFaults;
 
 protected:
-    void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, IDC_GRID, m_grid); }
-    BOOL OnInitDialog() override {
-        CDialog::OnInitDialog();
-        EXPECT_TRUE(m_grid.LoadGridSet(kLayout));
-        m_grid.SetDataSet(&m_set);
-        m_setUp(m_grid);
-        return TRUE;
-    }
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
-        auto* block = reinterpret_cast<GridNotify*>(lParam);
-        if (block->hdr.idFrom != IDC_GRID) return CDialog::OnNotify(wParam, lParam, result);
-        m_notices.push_back({int(block->hdr.code), block->column, block->row, block->text});
-        if (int(block->hdr.code) == GN_PARM_EDITED) {
+    LRESULT Answer(GridNotify& block, WPARAM wParam, LPARAM lParam) override {
+        if (int(block.hdr.code) == GN_PARM_EDITED) {
             auto* parm = reinterpret_cast<ParmEditNotify*>(lParam);
-            if (block->hdr.hwndFrom != m_grid.m_hWnd || wParam != IDC_GRID) m_blockFaults.push_back(L"sender");
+            if (block.hdr.hwndFrom != m_grid.m_hWnd || wParam != IDC_GRID) m_blockFaults.push_back(L"sender");
             if (static_cast<void*>(&parm->notify) != parm) m_blockFaults.push_back(L"layout");
             if (parm->names.GetSize() != 0 || parm->values.GetSize() != 0) m_blockFaults.push_back(L"arrays");
         }
-        *result = 0;
-        return TRUE;
+        return 0;
     }
 };
-
-using Script = std::function<void(kwtest::Screen&, kwtest::DialogWindow&)>;
-
-void run(CParmDialog& dialog, kwtest::DialogDriver& driver, const Script& script) {
-    INT_PTR result = driver.Run([&] { return dialog.DoModal(); },
-                                [&](kwtest::Screen& screen) {
-                                    kwtest::DialogWindow d = screen.WaitDialog(L"表格测试");
-                                    script(screen, d);
-                                    d.Click(IDOK);
-                                    d.WaitClosed();
-                                });
-    EXPECT_EQ(result, IDOK);
-}
 
 // Focuses the value cell of a row before the dialog shows.
 std::function<void(CCountingParmsGrid&)> focusValueOf(const wchar_t* name) {
@@ -359,20 +300,10 @@ std::function<void(CCountingParmsGrid&)> focusValueOf(const wchar_t* name) {
     return [row](CCountingParmsGrid& g) { g.SetCursor(CGridCell(1, row), TRUE, TRUE); };
 }
 
-CString focusedText(kwtest::DialogWindow& d) {
-    GUITHREADINFO info{sizeof(info)};
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(d.Handle(), nullptr), &info) || !info.hwndFocus) return L"<none>";
-    wchar_t text[128] = {};
-    SendMessageTimeoutW(info.hwndFocus, WM_GETTEXT, 128, LPARAM(text), SMTO_NORMAL, 5000, nullptr);
-    return text;
-}
-
 // The entries of the open pick list, whose edit has the focus.
 std::vector<CString> pickListEntries(kwtest::DialogWindow& d) {
-    GUITHREADINFO info{sizeof(info)};
     std::vector<CString> entries;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(d.Handle(), nullptr), &info) || !info.hwndFocus) return entries;
-    HWND list = GetParent(info.hwndFocus);
+    HWND list = GetParent(d.FocusedWindow());
     DWORD_PTR count = 0;
     SendMessageTimeoutW(list, CB_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &count);
     for (int i = 0; i < int(count); ++i) {
@@ -383,15 +314,8 @@ std::vector<CString> pickListEntries(kwtest::DialogWindow& d) {
     return entries;
 }
 
-std::vector<Notice> noticesOf(const std::vector<Notice>& all, int code) {
-    std::vector<Notice> out;
-    for (const Notice& n : all)
-        if (n.code == code) out.push_back(n);
-    return out;
-}
-
 TEST(ParameterGridEditTest, AnAcceptedEditIsConvertedCheckedStoredOnceAndReported) {
-    Samples samples;
+    kwtest::SampleData samples;
     struct Case {
         const wchar_t* name;
         const wchar_t* typed;
@@ -417,7 +341,7 @@ TEST(ParameterGridEditTest, AnAcceptedEditIsConvertedCheckedStoredOnceAndReporte
         CParmDialog dialog(set);
         dialog.m_setUp = focusValueOf(c.name);
         kwtest::DialogDriver driver;
-        run(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+        kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
             if (*c.typed) {
                 d.Type(IDC_GRID, c.typed);
             } else {
@@ -429,7 +353,7 @@ TEST(ParameterGridEditTest, AnAcceptedEditIsConvertedCheckedStoredOnceAndReporte
         const int row = gridRowOf(c.name);
         EXPECT_EQ(set.GetAsString(Fields::parmvalue, row + 1), c.stored);
         EXPECT_EQ(dialog.m_grid.setEditTextCalls, 1);
-        EXPECT_EQ(noticesOf(dialog.m_notices, GN_PARM_EDITED),
+        EXPECT_EQ(dialog.NoticesOf(GN_PARM_EDITED),
                   (std::vector<Notice>{{GN_PARM_EDITED, 1, row, c.reported}}));
         EXPECT_TRUE(dialog.m_blockFaults.empty());
         EXPECT_TRUE(driver.MessageBoxes().empty());
@@ -437,7 +361,7 @@ TEST(ParameterGridEditTest, AnAcceptedEditIsConvertedCheckedStoredOnceAndReporte
 }
 
 TEST(ParameterGridEditTest, ARefusedEditIsToldPutsTheStoredValueBackAndStoresNothing) {
-    Samples samples;
+    kwtest::SampleData samples;
     struct Case {
         const wchar_t* name;
         const wchar_t* typed;
@@ -459,13 +383,13 @@ TEST(ParameterGridEditTest, ARefusedEditIsToldPutsTheStoredValueBackAndStoresNot
         CString restored;
         CString message;
         kwtest::DialogDriver driver;
-        run(dialog, driver, [&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
+        kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
             d.Type(IDC_GRID, c.typed);
             d.Key(VK_RETURN);
             kwtest::MessageBoxWindow box = screen.WaitMessageBox();
             message = box.Text();
             box.Answer(IDOK);
-            restored = focusedText(d);
+            restored = d.FocusedText();
             d.Key(VK_ESCAPE);
         });
         EXPECT_EQ(message, L"输入不符合输入规则");
@@ -473,24 +397,24 @@ TEST(ParameterGridEditTest, ARefusedEditIsToldPutsTheStoredValueBackAndStoresNot
         EXPECT_EQ(set.GetAsString(Fields::parmvalue, gridRowOf(c.name) + 1), c.stored);
         // The box took the focus from the editor: the edit was still applied once and never reported.
         EXPECT_EQ(dialog.m_grid.setEditTextCalls, 1);
-        EXPECT_TRUE(noticesOf(dialog.m_notices, GN_PARM_EDITED).empty());
+        EXPECT_TRUE(dialog.NoticesOf(GN_PARM_EDITED).empty());
         EXPECT_EQ(driver.MessageBoxes().size(), 1u);
     }
 }
 
 TEST(ParameterGridEditTest, PickListsOfferTheDisplayTextsAndButtonModesOpenNoEditor) {
-    Samples samples;
+    kwtest::SampleData samples;
     CSysComParamsSetTable set;
     fillParams(set);
     CParmDialog dialog(set);
     std::vector<CString> offered;
     CString startText;
     kwtest::DialogDriver driver;
-    run(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+    kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
         d.Type(IDC_GRID, L"");
         for (int i = 0; i < gridRowOf(L"sfbh2"); ++i) d.Key(VK_DOWN);
         d.Key(VK_F2);
-        startText = focusedText(d);
+        startText = d.FocusedText();
         offered = pickListEntries(d);
         d.Key(VK_ESCAPE);
         for (const wchar_t* name : {L"tgzdzf", L"jdgs", L"tx", L"bz"}) {
@@ -505,11 +429,11 @@ TEST(ParameterGridEditTest, PickListsOfferTheDisplayTextsAndButtonModesOpenNoEdi
     for (const wchar_t* name : {L"tgzdzf", L"jdgs", L"tx", L"bz"})
         EXPECT_EQ(set.GetAsString(Fields::parmvalue, gridRowOf(name) + 1), kRows[gridRowOf(name)].value);
     EXPECT_EQ(dialog.m_grid.setEditTextCalls, 0);
-    EXPECT_TRUE(noticesOf(dialog.m_notices, GN_PARM_EDITED).empty());
+    EXPECT_TRUE(dialog.NoticesOf(GN_PARM_EDITED).empty());
 }
 
 TEST(ParameterGridEditTest, TheNameColumnIsStoredByTheGridAndReportedExceptOnComputedRows) {
-    Samples samples;
+    kwtest::SampleData samples;
     struct Case {
         const wchar_t* name;
         bool reported;
@@ -522,14 +446,14 @@ TEST(ParameterGridEditTest, TheNameColumnIsStoredByTheGridAndReportedExceptOnCom
         const int row = gridRowOf(c.name);
         dialog.m_setUp = [row](CCountingParmsGrid& g) { g.SetCursor(CGridCell(0, row), TRUE, TRUE); };
         kwtest::DialogDriver driver;
-        run(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+        kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
             d.Type(IDC_GRID, L"新名");
             d.Key(VK_RETURN);
         });
         EXPECT_EQ(set.GetAsString(Fields::parmname, row + 1), L"新名");
         std::vector<Notice> expected;
         if (c.reported) expected.push_back({GN_PARM_EDITED, 0, row, L"新名"});
-        EXPECT_EQ(noticesOf(dialog.m_notices, GN_PARM_EDITED), expected);
+        EXPECT_EQ(dialog.NoticesOf(GN_PARM_EDITED), expected);
     }
 }
 
@@ -567,7 +491,7 @@ TEST(ParameterGridRowsTest, LongWrappedValuesMakeTwoLineRowsButComputedOnesNever
 }
 
 TEST(ParameterGridRowsTest, TheGridPaintsHitsAndScrollsByWholeRowsOfTheirOwnHeights) {
-    Samples samples;
+    kwtest::SampleData samples;
     CSysComParamsSetTable set;
     fillParams(set);
     CParmDialog dialog(set);
@@ -575,7 +499,7 @@ TEST(ParameterGridRowsTest, TheGridPaintsHitsAndScrollsByWholeRowsOfTheirOwnHeig
     const int wrapped = std::max(kRowHeight, 2 * textHeight() + 2);
     int tallTop = -1, tallBottom = -1, below = -2, afterTall = -2, scrolledTop = -1, firstAtTop = -2, pastEnd = -2;
     kwtest::DialogDriver driver;
-    run(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+    kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
         HWND grid = d.Control(IDC_GRID);
         // Scroll so that the tall row is the first shown one.
         for (int i = 0; i < tall; ++i) PostMessageW(grid, WM_VSCROLL, SB_LINEDOWN, 0);

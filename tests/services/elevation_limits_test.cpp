@@ -1,6 +1,6 @@
 #include "frame/bg_limit_opr.h"
 
-#include "sysdata_fixture.h"
+#include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +26,15 @@ void expectAll(const CBgLimitOpr& limits, const std::vector<Case>& cases) {
 class ElevationLimitsTest : public ::testing::Test {
 protected:
     const CBgLimitOpr& limits(const std::vector<CString>& globe) {
-        data.folder(L"\\sysdata");
         if (!globe.empty()) {
             std::vector<CString> lines{L"[Globe]"};
             lines.insert(lines.end(), globe.begin(), globe.end());
-            data.writeIni(L"\\sysdata\\KwConfig.ini", lines);
+            data.WriteIni(L"\\sysdata\\KwConfig.ini", lines);
         }
         CBgLimitOpr::GetInstance().Init();
         return CBgLimitOpr::GetInstance();
     }
-    SysDataFolder data;
+    kwtest::SysDataFolder data;
 };
 
 TEST_F(ElevationLimitsTest, DefaultsAreStrictlyBetweenMinusAndPlusOneHundredMetres) {

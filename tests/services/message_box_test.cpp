@@ -3,7 +3,7 @@
 #include "frame/specconst_reg_manager.h"
 
 #include "driver/dialog_driver.h"
-#include "sysdata_fixture.h"
+#include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,10 @@ class ServiceMessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CSpecConst_RegManager::Release();
-        data.folder(L"\\sysdata");
-        data.writeIni(L"\\sysdata\\KwConfig.ini", {L"[SoftInfo]", L"SimSoftName=示例软件"});
+        data.WriteIni(L"\\sysdata\\KwConfig.ini", {L"[SoftInfo]", L"SimSoftName=示例软件"});
     }
     void TearDown() override { CSpecConst_RegManager::Release(); }
-    SysDataFolder data;
+    kwtest::SysDataFolder data;
 };
 
 TEST_F(ServiceMessageTest, TheLibraryBoxNamesTheSoftwareAndWarnsByDefault) {
@@ -48,7 +47,7 @@ TEST_F(ServiceMessageTest, TheLibraryBoxNamesTheSoftwareAndWarnsByDefault) {
 }
 
 TEST_F(ServiceMessageTest, AMalformedSpecialConstantIsReportedOnceAndTheRestLoads) {
-    data.writeIni(L"\\sysdata\\SpecConst.ini",
+    data.WriteIni(L"\\sysdata\\SpecConst.ini",
                   {L"[SpecConst]", L"Num=3", L"Name1=H1", L"Value1=H|3000;", L"Name2=zj", L"Value2=x|35;",
                    L"Name3=zj", L"Value3=y|2;bad;z|1|2;"});
     kwtest::DialogDriver driver;
@@ -70,7 +69,7 @@ TEST_F(ServiceMessageTest, AMalformedSpecialConstantIsReportedOnceAndTheRestLoad
 }
 
 TEST_F(ServiceMessageTest, ADamagedCountIsReportedInsteadOfStallingTheProgram) {
-    data.writeIni(L"\\sysdata\\SpecConst.ini",
+    data.WriteIni(L"\\sysdata\\SpecConst.ini",
                   {L"[SpecConst]", L"Num=2000000000", L"Name1=zj", L"Value1=x|35;"});
     kwtest::DialogDriver driver;
     driver.Run([] { return CSpecConst_RegManager::Instance(); },

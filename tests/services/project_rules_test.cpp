@@ -5,11 +5,13 @@
 #include "frame/kw_common_ui_interface.h"
 #include "frame/kwsteeljbopr.h"
 
+#include <dataservice/connect_manager.h>
 #include <projectdb/project_info_table.h>
+#include <projectdb/project_var.h>
 
 #include "driver/dialog_driver.h"
-#include "sample_data.h"
-#include "sysdata_fixture.h"
+#include "support/sample_data.h"
+#include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +35,7 @@ auto withMessages(Code&& code, std::vector<CString> messages) {
 }
 
 TEST(ProjectStandardTest, ModesOfTheSampleProjectsAndGradeNames) {
-    SampleData samples;
+    kwtest::SampleData samples;
     struct Case {
         const wchar_t* project;  // null: none open
         int is11G;
@@ -50,7 +52,7 @@ TEST(ProjectStandardTest, ModesOfTheSampleProjectsAndGradeNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.project ? c.project : L"no project");
         if (c.project)
-            ASSERT_TRUE(samples.open(c.project));
+            ASSERT_TRUE(samples.Open(c.project));
         else
             CProjectVar::Instance()->CloseProject();
         EXPECT_EQ(Globel_Function::Is11G(), c.is11G);
@@ -84,12 +86,13 @@ TEST(ProjectStandardTest, ModesOfTheSampleProjectsAndGradeNames) {
 class ProjectFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const wchar_t* folder : {L"\\定额计算规则", L"\\清单计算规则", L"\\定额库", L"\\清单库"}) data.folder(folder);
+        for (const wchar_t* folder : {L"\\定额计算规则", L"\\清单计算规则", L"\\定额库", L"\\清单库"})
+            data.Folder(folder);
         for (const wchar_t* library : {L"\\定额库\\示例定额库.kwdb", L"\\定额库\\示例定额库2.kwdb",
                                        L"\\清单库\\示例清单库.kwdb", L"\\清单库\\示例清单库2.kwdb"})
-            ASSERT_TRUE(CopyFileW(SampleFolder() + library, data.created(library), FALSE)) << library;
-        const CString project = data.created(L"\\ProjectA.kwdb");
-        ASSERT_TRUE(CopyFileW(SampleFolder() + L"\\projects\\ProjectA.kwdb", project, FALSE));
+            ASSERT_TRUE(CopyFileW(kwtest::SampleFolder() + library, data.Path(library), FALSE)) << library;
+        const CString project = data.Path(L"\\ProjectA.kwdb");
+        ASSERT_TRUE(CopyFileW(kwtest::SampleFolder() + L"\\projects\\ProjectA.kwdb", project, FALSE));
         ASSERT_TRUE(CProjectVar::Instance()->OpenProject(project));
     }
     void TearDown() override {
@@ -99,12 +102,11 @@ protected:
     void setProject(const wchar_t* name, const wchar_t* value) {
         ASSERT_TRUE(CAccessProject_ProjectInfoTable().SetProjectInfo_ParmValue(name, value));
     }
-    SysDataFolder data;
+    kwtest::SysDataFolder data;
 };
 
 TEST_F(ProjectFilesTest, RuleValuesGoToTheFilesTheProjectNames) {
-    data.writeIni(L"\\定额计算规则\\示例定额规则.ini", {L"[1]", L"2=0.5"});
-    data.created(L"\\清单计算规则\\示例清单规则.ini");
+    data.WriteIni(L"\\定额计算规则\\示例定额规则.ini", {L"[1]", L"2=0.5"});
     EXPECT_EQ(withMessages([] { return Globel_Function::GetDERuleInfo(1, 2); }, {}), L"0.5");
     EXPECT_EQ(withMessages([] { return Globel_Function::GetDERuleInfo(1, 9); }, {}), L"");
     EXPECT_EQ(withMessages([] { return Globel_Function::SetDERuleInfo(1, 3, L"按规范计算"); }, {}), 1);
@@ -127,7 +129,7 @@ TEST_F(ProjectFilesTest, RuleFilesTheProjectDoesNotNameUsablyAreReported) {
         EXPECT_EQ(withMessages([] { return Globel_Function::SetQDRuleInfo(1, 1, L"x"); }, {qdMessage}), 0);
         EXPECT_EQ(withMessages([] { return Globel_Function::GetQDRuleInfo(1, 1); }, {qdMessage}), L"");
     }
-    EXPECT_EQ(GetFileAttributesW(data.root() + L"\\示例定额规则.ini"), INVALID_FILE_ATTRIBUTES)
+    EXPECT_EQ(GetFileAttributesW(data.Root() + L"\\示例定额规则.ini"), INVALID_FILE_ATTRIBUTES)
         << "nothing is written outside the rule folder";
     CProjectVar::Instance()->CloseProject();
     EXPECT_EQ(withMessages([] { return Globel_Function::GetDERuleInfo(1, 1); }, {deMessage}), L"");
@@ -135,8 +137,8 @@ TEST_F(ProjectFilesTest, RuleFilesTheProjectDoesNotNameUsablyAreReported) {
 
 TEST_F(ProjectFilesTest, ARuleValueThatCannotBeWrittenIsNotReportedAsStored) {
     // Folders in the place of the rule files: no value can be written into them.
-    data.folder(L"\\定额计算规则\\示例定额规则.ini");
-    data.folder(L"\\清单计算规则\\示例清单规则.ini");
+    data.Folder(L"\\定额计算规则\\示例定额规则.ini");
+    data.Folder(L"\\清单计算规则\\示例清单规则.ini");
     EXPECT_EQ(withMessages([] { return Globel_Function::SetDERuleInfo(1, 3, L"x"); }, {}), 0);
     EXPECT_EQ(withMessages([] { return Globel_Function::SetQDRuleInfo(1, 3, L"x"); }, {}), 0);
 }
@@ -163,8 +165,8 @@ TEST_F(ProjectFilesTest, LibrariesFollowTheProjectAndAFailedReconnectKeepsTheOld
     CConnectManager* connections = CConnectManager::Instance();
     for (const Library& k : kLibraries) {
         SCOPED_TRACE(k.entry);
-        const CString first = data.root() + k.folder + k.first + L".kwdb";
-        const CString second = data.root() + k.folder + k.second + L".kwdb";
+        const CString first = data.Root() + k.folder + k.first + L".kwdb";
+        const CString second = data.Root() + k.folder + k.second + L".kwdb";
         EXPECT_EQ(withMessages(k.reconnect, {}), 1);
         EXPECT_EQ(connections->GetFilePath(k.id), first);
         CConnect_sqlite* connection = connections->GetConnect(k.id);
@@ -181,7 +183,7 @@ TEST_F(ProjectFilesTest, LibrariesFollowTheProjectAndAFailedReconnectKeepsTheOld
             EXPECT_EQ(connections->GetFilePath(k.id), second) << bad << ": the library stays connected";
         }
     }
-    EXPECT_EQ(connections->GetFilePath(CKwDataBase::ProjectData), data.root() + L"\\ProjectA.kwdb");
+    EXPECT_EQ(connections->GetFilePath(CKwDataBase::ProjectData), data.Root() + L"\\ProjectA.kwdb");
 }
 
 TEST_F(ProjectFilesTest, AProjectThatNamesNoLibraryLeavesTheConnectionAsItIs) {
@@ -191,23 +193,23 @@ TEST_F(ProjectFilesTest, AProjectThatNamesNoLibraryLeavesTheConnectionAsItIs) {
         EXPECT_EQ(withMessages(k.reconnect, {}), 1);
         setProject(k.entry, L"");
         EXPECT_EQ(withMessages(k.reconnect, {}), 1) << "an empty name";
-        EXPECT_EQ(connections->GetFilePath(k.id), data.root() + k.folder + k.first + L".kwdb");
+        EXPECT_EQ(connections->GetFilePath(k.id), data.Root() + k.folder + k.first + L".kwdb");
     }
     // Sample project B has no library entries at all.
-    const CString projectB = data.created(L"\\ProjectB.kwdb");
-    ASSERT_TRUE(CopyFileW(SampleFolder() + L"\\projects\\ProjectB.kwdb", projectB, FALSE));
+    const CString projectB = data.Path(L"\\ProjectB.kwdb");
+    ASSERT_TRUE(CopyFileW(kwtest::SampleFolder() + L"\\projects\\ProjectB.kwdb", projectB, FALSE));
     ASSERT_TRUE(CProjectVar::Instance()->OpenProject(projectB));
     for (const Library& k : kLibraries) {
         SCOPED_TRACE(k.entry);
         EXPECT_EQ(withMessages(k.reconnect, {}), 1) << "no entry";
-        EXPECT_EQ(connections->GetFilePath(k.id), data.root() + k.folder + k.first + L".kwdb");
+        EXPECT_EQ(connections->GetFilePath(k.id), data.Root() + k.folder + k.first + L".kwdb");
     }
     // Without a project there is nobody to ask.
     CProjectVar::Instance()->CloseProject();
     for (const Library& k : kLibraries) {
         SCOPED_TRACE(k.entry);
         EXPECT_EQ(withMessages(k.reconnect, {k.message}), 0);
-        EXPECT_EQ(connections->GetFilePath(k.id), data.root() + k.folder + k.first + L".kwdb");
+        EXPECT_EQ(connections->GetFilePath(k.id), data.Root() + k.folder + k.first + L".kwdb");
     }
 }
 

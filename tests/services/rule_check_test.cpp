@@ -3,14 +3,14 @@
 
 #include <reginfo/kw_reg_opr.h>
 
-#include "sample_data.h"
+#include "support/sample_data.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(RuleCheckTest, TheTablesPatternDecidesElseTheRuleNameIsThePattern) {
-    SampleData samples;
+    kwtest::SampleData samples;
     struct Case {
         const wchar_t* value;
         const wchar_t* rule;
@@ -43,7 +43,7 @@ TEST(RuleCheckTest, TheTablesPatternDecidesElseTheRuleNameIsThePattern) {
 }
 
 TEST(RuleCheckTest, RebarFormatsAreKnownByTheirTablePatternToo) {
-    SampleData samples;
+    kwtest::SampleData samples;
     struct Case {
         const wchar_t* rule;
         int steel;
@@ -54,7 +54,7 @@ TEST(RuleCheckTest, RebarFormatsAreKnownByTheirTablePatternToo) {
 }
 
 TEST(RuleCheckTest, ComponentElevationsAreCheckedInMillimetres) {
-    SampleData samples;
+    kwtest::SampleData samples;
     CBgLimitOpr::GetInstance().Init();  // the samples hold no settings: the defaults
     struct Case {
         int comtype;

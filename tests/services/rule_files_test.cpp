@@ -1,6 +1,6 @@
 #include "frame/rule_files.h"
 
-#include "sysdata_fixture.h"
+#include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@ TEST(RuleFilesTest, OnlyPlainNamesStayInsideTheirFolder) {
 }
 
 TEST(RuleFilesTest, PathsAreBuiltUnderTheSystemDataFolder) {
-    SysDataFolder data;
+    kwtest::SysDataFolder data;
     CString path = L"untouched";
     ASSERT_TRUE(frame::SysDataFilePath(frame::kQuotaRuleFolder, L"示例定额规则.ini", L"", path));
-    EXPECT_EQ(path, data.root() + L"\\定额计算规则\\示例定额规则.ini");
+    EXPECT_EQ(path, data.Root() + L"\\定额计算规则\\示例定额规则.ini");
     ASSERT_TRUE(frame::SysDataFilePath(frame::kBillLibraryFolder, L"示例清单库", frame::kLibraryExtension, path));
-    EXPECT_EQ(path, data.root() + L"\\清单库\\示例清单库.kwdb");
+    EXPECT_EQ(path, data.Root() + L"\\清单库\\示例清单库.kwdb");
     path = L"untouched";
     EXPECT_FALSE(frame::SysDataFilePath(frame::kQuotaLibraryFolder, L"..\\..\\x", frame::kLibraryExtension, path));
     EXPECT_FALSE(frame::SysDataFilePath(frame::kBillRuleFolder, L"", L"", path));
@@ -30,9 +30,9 @@ TEST(RuleFilesTest, PathsAreBuiltUnderTheSystemDataFolder) {
 }
 
 TEST(RuleFilesTest, RuleValuesRoundTripAndLongOnesAreCut) {
-    SysDataFolder data;
-    data.folder(L"\\定额计算规则");
-    const CString existing = data.writeIni(L"\\定额计算规则\\示例定额规则.ini", {L"[1]", L"2=0.5"});
+    kwtest::SysDataFolder data;
+    data.Folder(L"\\定额计算规则");
+    const CString existing = data.WriteIni(L"\\定额计算规则\\示例定额规则.ini", {L"[1]", L"2=0.5"});
     EXPECT_EQ(frame::ReadRuleValue(existing, 1, 2), L"0.5");
     EXPECT_EQ(frame::ReadRuleValue(existing, 1, 3), L"");
     EXPECT_EQ(frame::ReadRuleValue(existing, 2, 2), L"");
@@ -43,7 +43,7 @@ TEST(RuleFilesTest, RuleValuesRoundTripAndLongOnesAreCut) {
     EXPECT_EQ(frame::ReadRuleValue(existing, -4, 12), CString(L'长', 999));
 
     // A rule file the project names but the folder lacks is created, and keeps Chinese.
-    const CString fresh = data.created(L"\\定额计算规则\\新规则.ini");
+    const CString fresh = data.Path(L"\\定额计算规则\\新规则.ini");
     frame::WriteRuleValue(fresh, 7, 8, L"中文值");
     EXPECT_EQ(frame::ReadRuleValue(fresh, 7, 8), L"中文值");
 }

@@ -1,7 +1,7 @@
 #include "frame/globel_function.h"
 #include "frame/soft_version.h"
 
-#include "sysdata_fixture.h"
+#include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,11 @@ namespace {
 class SoftSettingsTest : public ::testing::Test {
 protected:
     void writeConfig(const CString& softCode) {
-        data.folder(L"\\sysdata");
-        data.writeIni(L"\\sysdata\\KwConfig.ini",
+        data.WriteIni(L"\\sysdata\\KwConfig.ini",
                       {L"[SoftInfo]", L"FullSoftName=示例钢筋软件", L"SimSoftName=示例软件", L"SoftCode=" + softCode,
                        L"[Debug]", L"bShowDebugInfo=1"});
     }
-    SysDataFolder data;
+    kwtest::SysDataFolder data;
 };
 
 TEST_F(SoftSettingsTest, IdentityComesFromTheSettingsFile) {
@@ -39,9 +38,8 @@ TEST_F(SoftSettingsTest, EditionsAreTheBuildCodesExactly) {
     const Case cases[] = {{KW_EDITION_CODE_1, 1}, {KW_EDITION_CODE_2, 2}, {CString(KW_EDITION_CODE_2) + L"0", 0},
                           {CString(KW_EDITION_CODE_1).Left(31), 0}, {L"", 0}};
     for (const Case& c : cases) {
-        SysDataFolder own;
-        own.folder(L"\\sysdata");
-        own.writeIni(L"\\sysdata\\KwConfig.ini", {L"[SoftInfo]", L"SoftCode=" + c.code});
+        kwtest::SysDataFolder own;
+        own.WriteIni(L"\\sysdata\\KwConfig.ini", {L"[SoftInfo]", L"SoftCode=" + c.code});
         EXPECT_EQ(Globel_Function::GetSoftCode(), c.edition) << c.code.GetString();
     }
 }

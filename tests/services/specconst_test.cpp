@@ -1,6 +1,6 @@
 #include "frame/specconst_reg_manager.h"
 
-#include "sysdata_fixture.h"
+#include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@ protected:
 
     // The fixture file: "zj" is listed twice, so its entries add up.
     void writeFile() {
-        data.folder(L"\\sysdata");
-        data.writeIni(L"\\sysdata\\SpecConst.ini", {L"[SpecConst]", L"Num=3", L"Name1=H1", L"Value1=H|3000;",
+        data.WriteIni(L"\\sysdata\\SpecConst.ini", {L"[SpecConst]", L"Num=3", L"Name1=H1", L"Value1=H|3000;",
                                                    L"Name2=zj", L"Value2=x|35;bhc|1.0;", L"Name3=zj",
                                                    L"Value3=y|2;;neg|-5;"});
     }
@@ -26,7 +25,7 @@ protected:
         return result;
     }
 
-    SysDataFolder data;
+    kwtest::SysDataFolder data;
 };
 
 TEST_F(SpecConstTest, UnknownKeysReplaceTheDefaultNames) {
@@ -72,8 +71,7 @@ TEST_F(SpecConstTest, WithoutFileOrCountOnlyTheDefaultsApply) {
     check(L"zj", L"x*2", 0);
     CSpecConst_RegManager::Release();
 
-    data.folder(L"\\sysdata");
-    data.writeIni(L"\\sysdata\\SpecConst.ini", {L"[SpecConst]", L"Name1=zj", L"Value1=x|35;"});
+    data.WriteIni(L"\\sysdata\\SpecConst.ini", {L"[SpecConst]", L"Name1=zj", L"Value1=x|35;"});
     check(L"zj", L"x*2", 0);
 }
 

@@ -1,5 +1,5 @@
 // The memory DC of the control kits, painting into bitmaps.
-#include "view_host.h"
+#include "support/view_host.h"
 
 #include <controlkits/mem_dc.h>
 

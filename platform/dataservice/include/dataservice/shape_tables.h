@@ -3,7 +3,7 @@
 // Drawings come back as new buffers that the caller frees with delete[].
 #pragma once
 
-#include "export.h"
+#include <dataservice/export.h>
 
 #include <mfc/cstring.h>
 

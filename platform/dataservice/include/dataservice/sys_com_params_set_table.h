@@ -3,7 +3,7 @@
 // component-parameter dataset that the grids bind has this layout.
 #pragma once
 
-#include "export.h"
+#include <dataservice/export.h>
 
 #include <dataset/dataset.h>
 

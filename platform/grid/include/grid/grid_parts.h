@@ -1,7 +1,7 @@
 // The parts of a grid: cells, columns, rows and the fixed part.
 #pragma once
 
-#include "export.h"
+#include <grid/export.h>
 #include "grid_layout.h"
 
 #include <mfc/array.h>

@@ -22,7 +22,7 @@
 // pressed, -193 on a right click.
 #pragma once
 
-#include "export.h"
+#include <grid/export.h>
 #include "grid_parts.h"
 
 #include <mfc/controls.h>

@@ -2,7 +2,7 @@
 // rebar-shape drawing. Its datasets live in memory and in scheme texts.
 #pragma once
 
-#include "export.h"
+#include <logicdata/export.h>
 
 #include <dataset/dataset.h>
 

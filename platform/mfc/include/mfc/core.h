@@ -16,11 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#ifdef MFCLAYER_BUILD
-#define MFC_API __declspec(dllexport)
-#else
-#define MFC_API __declspec(dllimport)
-#endif
+#include <mfc/export.h>
 
 #ifndef PASCAL
 #define PASCAL __stdcall

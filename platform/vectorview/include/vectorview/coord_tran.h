@@ -2,7 +2,7 @@
 // coordinates (y down): device = origin + scale * (x, -y).
 #pragma once
 
-#include "export.h"
+#include <vectorview/export.h>
 #include "geometry.h"
 
 #include <windows.h>

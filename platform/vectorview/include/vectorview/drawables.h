@@ -7,7 +7,7 @@
 // a message info, through which a drawing's parameters are read and written.
 #pragma once
 
-#include "export.h"
+#include <vectorview/export.h>
 #include "geometry.h"
 
 #include <mfc/afx.h>

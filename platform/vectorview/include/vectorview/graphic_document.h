@@ -4,7 +4,7 @@
 
 #include "coord_tran.h"
 #include "drawables.h"
-#include "export.h"
+#include <vectorview/export.h>
 
 #include <mfc/afx.h>
 

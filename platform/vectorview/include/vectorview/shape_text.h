@@ -32,7 +32,7 @@
 // with y pointing up; heights and radii are above 0; angles from -360 to 360.
 #pragma once
 
-#include "export.h"
+#include <vectorview/export.h>
 #include "graphic_document.h"
 
 namespace ShapeText {

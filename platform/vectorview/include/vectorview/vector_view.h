@@ -13,7 +13,7 @@
 #pragma once
 
 #include "coord_tran.h"
-#include "export.h"
+#include <vectorview/export.h>
 #include "graphic_document.h"
 
 #include <mfc/controls.h>
