@@ -27,6 +27,9 @@
 #   WINESERVER   path of the matching wineserver
 #   WINEDLLOVERRIDES  winemenubuilder.exe=d;winedbg.exe=d  (+ KW_WINEDLLOVERRIDES)
 #   KW_CACHE, KW_WINE_LOCALE (default zh_CN.UTF-8), KW_WINE_ENV=1 (marker)
+#   FONTCONFIG_FILE  $WINEPREFIX/kw-fontconfig.conf once the prefix is
+#                configured: the system's fontconfig with antialiasing off
+#                (see "Why these fonts" below)
 #   DISPLAY (and XAUTHORITY) after kw_wine_start; restored by kw_wine_stop.
 #
 # Knobs read when sourcing / calling:
@@ -62,6 +65,28 @@
 # another locale makes Wine rewrite the "MS Shell Dlg" substitute.
 # Side effect worth knowing: a Windows program's printf of Chinese text to a
 # pipe produces GBK bytes, as on a Chinese Windows.
+#
+# --- Why these fonts (measured on Wine 8.0, Debian 12) ------------------------
+# The dialog templates use 宋体 9 pt: a 12-pixel font whose dialog base units
+# are 6 x 12 (half-width Latin glyphs 6 pixels wide).  Every dialog face is
+# substituted by "AR PL UMing CN" (fonts-arphic-uming), a Song/Ming font like
+# 宋体: half-width Latin 0.5 em (base units 6 x 13, the closest of Debian's
+# complete CJK fonts; the five-button box is 471 x 163 pixels, 宋体's would be
+# 471 x 153) with hand-made bitmaps of its Chinese AND Latin glyphs at 11-16
+# pixels.  Wine draws those bitmaps only for text it does not antialias, and
+# Wine takes the antialiasing default from fontconfig, not from the
+# registry's FontSmoothing: hence FONTCONFIG_FILE, the system configuration
+# with antialiasing off.  Larger text is drawn from the outlines, aliased.
+# Glyphs UMing lacks (rare CJK, some symbols such as U+2300 and U+2212) come
+# through Wine's font linking (FontLink\SystemLink) from "WenQuanYi Zen Hei
+# Sharp" (bitmaps at 12-16 pixels) and then "DejaVu Sans".
+# Rejected: WenQuanYi Zen Hei, unhinted, and its gasp table asks for
+# monochrome at 9-16 ppem, so small glyphs lose strokes whatever the smoothing
+# (6 x 16); its Sharp face is crisp but as tall (6 x 16); WenQuanYi Micro Hei
+# (7 x 14) and Noto Sans CJK SC (7 x 17) widen every dialog; AR PL SungtiL GB
+# has 宋体's exact 6 x 12 but its hinting squeezes full-width punctuation to
+# dots ("，" reads as ".") and covers GB2312 only; UMing antialiased draws
+# thin grey Latin.
 # -----------------------------------------------------------------------------
 
 if [ -z "${BASH_VERSION:-}" ]; then
@@ -71,9 +96,15 @@ if [ -z "${BASH_VERSION:-}" ]; then
 fi
 
 # Bump when the prefix configuration below changes: prefixes re-configure.
-KW__CONFIG_VERSION=2
-KW__FONT_FACE="WenQuanYi Zen Hei"
-KW__FONT_FILE_DEFAULT=/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
+KW__CONFIG_VERSION=3
+# Fonts as "package|file|face": the face every dialog face is substituted by,
+# then the fonts linked to it, in order, for the glyphs it lacks.
+KW__FONT_FACE="AR PL UMing CN"
+KW__FONTS=(
+    "fonts-arphic-uming|/usr/share/fonts/truetype/arphic/uming.ttc|$KW__FONT_FACE"
+    "fonts-wqy-zenhei|/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc|WenQuanYi Zen Hei Sharp"
+    "fonts-dejavu-core|/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf|DejaVu Sans"
+)
 
 kw__log() { printf 'wine-env: %s\n' "$*" >&2; }
 
@@ -114,6 +145,8 @@ kw__init_env() {
     KW_WINE_LOCALE="${KW_WINE_LOCALE:-zh_CN.UTF-8}"
     export KW_CACHE KW_WINE_LOCALE
     export WINEPREFIX="$KW_CACHE/wineprefix"
+    KW__FONTCONFIG=$WINEPREFIX/kw-fontconfig.conf
+    kw__fontconfig_env
     export WINEARCH=win64
     export WINEDEBUG="${KW_WINEDEBUG:--all}"
     local ov="winemenubuilder.exe=d"
@@ -130,6 +163,16 @@ kw__init_env() {
     fi
     export KW__LOCPATH="${KW__LOCPATH:-}"
     kw__find_wine || true
+}
+
+# FONTCONFIG_FILE names our fontconfig file while it exists (a missing file
+# would leave fontconfig, and so Wine, without any system font).
+kw__fontconfig_env() {
+    if [ -f "$KW__FONTCONFIG" ]; then
+        export FONTCONFIG_FILE=$KW__FONTCONFIG
+    elif [ "${FONTCONFIG_FILE:-}" = "$KW__FONTCONFIG" ]; then
+        unset FONTCONFIG_FILE
+    fi
 }
 
 # Run a command with the wine locale (and nothing else changed).
@@ -178,26 +221,35 @@ kw__apt_install() {
     kw__as_root "${cmd[@]}" >>"$log" 2>&1 || { kw__log "apt-get install $* failed (see $log)"; return 1; }
 }
 
+# kw__font_file "package|file|face": the font's file, at its Debian path or
+# where fontconfig has it (under the same name: font links name the file).
 kw__font_file() {
-    local f=$KW__FONT_FILE_DEFAULT
+    local file face f
+    IFS='|' read -r _ file face <<<"$1"
+    f=$file
     if [ ! -f "$f" ] && command -v fc-match >/dev/null 2>&1; then
-        f=$(fc-match -f '%{file}' "$KW__FONT_FACE" 2>/dev/null)
-        case $f in *wqy-zenhei*) ;; *) f="" ;; esac
+        f=$(fc-match -f '%{file}' "$face" 2>/dev/null)
+        [ "$(basename "$f")" = "$(basename "$file")" ] || f=""
     fi
     [ -n "$f" ] && [ -f "$f" ] && printf '%s\n' "$f"
 }
 
 kw__packages() {
     local -a need=()
+    local font
     kw__find_wine || need+=(wine64)
     command -v Xvfb >/dev/null 2>&1 || need+=(xvfb)
     command -v xauth >/dev/null 2>&1 || need+=(xauth)
-    kw__font_file >/dev/null || need+=(fonts-wqy-zenhei)
+    for font in "${KW__FONTS[@]}"; do
+        kw__font_file "$font" >/dev/null || need+=("${font%%|*}")
+    done
     if [ ${#need[@]} -gt 0 ]; then
         kw__apt_install "${need[@]}" || return 1
         kw__find_wine || { kw__log "wine64 not found after install"; return 1; }
         command -v Xvfb >/dev/null 2>&1 || { kw__log "Xvfb not found after install"; return 1; }
-        kw__font_file >/dev/null || { kw__log "WenQuanYi Zen Hei not found after install"; return 1; }
+        for font in "${KW__FONTS[@]}"; do
+            kw__font_file "$font" >/dev/null || { kw__log "font ${font##*|} not found after install"; return 1; }
+        done
     fi
     # Wine's own fonts (Marlett draws the caption buttons; without it they show
     # as "0 1 r").  Only a Recommends of libwine, so --no-install-recommends
@@ -299,6 +351,22 @@ kw__server_wait() {
     return $rc
 }
 
+# kw__utf16_hex TEXT: TEXT as UTF-16LE in .reg hex notation ("41,00,42,00").
+kw__utf16_hex() {
+    printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -v -tx1 | tr -s ' \n' ',,' | sed 's/^,//; s/,$//'
+}
+
+# The font links of the dialog face as a REG_MULTI_SZ: "file,face" per
+# linked font, each NUL-terminated, then the closing NUL.
+kw__font_links_hex() {
+    local font file face hex="" nul=00,00
+    for font in "${KW__FONTS[@]:1}"; do
+        IFS='|' read -r _ file face <<<"$font"
+        hex+="$(kw__utf16_hex "$(basename "$file"),$face"),$nul,"
+    done
+    printf '%s\n' "$hex$nul"
+}
+
 kw__write_reg() { # FILE : the prefix configuration as a UTF-16LE .reg file
     local s=$KW__FONT_FACE f
     {
@@ -310,6 +378,8 @@ kw__write_reg() { # FILE : the prefix configuration as a UTF-16LE .reg file
                      "Tahoma" "Microsoft YaHei" "微软雅黑"; do
                 printf '"%s"="%s"\n' "$f" "$s"
             done
+            printf '\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]\n'
+            printf '"%s"=hex(7):%s\n' "$s" "$(kw__font_links_hex)"
             # No desktop integration; never load Mono/Gecko (their installers
             # would pop up a dialog -- and hang a headless run -- when a Wine
             # upgrade triggers a prefix update).
@@ -323,23 +393,43 @@ kw__write_reg() { # FILE : the prefix configuration as a UTF-16LE .reg file
     } >"$1"
 }
 
+# The fontconfig file of every wine process (FONTCONFIG_FILE): the system's
+# configuration, with text drawn without antialiasing.
+kw__write_fontconfig() { # FILE
+    cat >"$1" <<'KWEOF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="font">
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+  </match>
+</fontconfig>
+KWEOF
+}
+
 kw__configure() {
     local stamp=$WINEPREFIX/.kw-configured
     local want="kw-wine-config v$KW__CONFIG_VERSION locale=$KW_WINE_LOCALE"
     if [ -f "$stamp" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$want" ]; then return 0; fi
     kw__log "configuring $WINEPREFIX"
-    local font fontsdir f
-    font=$(kw__font_file) || { kw__log "CJK font not found"; return 1; }
-    # Wine finds system fonts through fontconfig; linking the file into the
+    local font file fontsdir f
+    # Wine finds system fonts through fontconfig; linking the files into the
     # prefix makes it independent of that (a duplicate is harmless: checked).
     fontsdir=$WINEPREFIX/drive_c/windows/Fonts
-    mkdir -p "$fontsdir" && ln -sfn "$font" "$fontsdir/$(basename "$font")" || return 1
+    mkdir -p "$fontsdir" || return 1
+    for font in "${KW__FONTS[@]}"; do
+        file=$(kw__font_file "$font") || { kw__log "font ${font##*|} not found"; return 1; }
+        ln -sfn "$file" "$fontsdir/$(basename "$file")" || return 1
+    done
     # Debian's Wine 8 does not load its own fonts from /usr/share/wine/fonts
     # (fonts-wine): without Marlett, caption buttons, scroll-bar and combo
     # arrows draw as "0 1 r" / "u" in the CJK font.  Link the symbol fonts.
     for f in marlett.ttf symbol.ttf webdings.ttf wingding.ttf; do
         [ -f "/usr/share/wine/fonts/$f" ] && ln -sfn "/usr/share/wine/fonts/$f" "$fontsdir/$f"
     done
+    kw__write_fontconfig "$KW__FONTCONFIG" || return 1
+    kw__fontconfig_env
     local reg=$WINEPREFIX/kw-config.reg
     kw__write_reg "$reg" || return 1
     local winreg="Z:${reg//\//\\}"
@@ -385,6 +475,7 @@ kw__setup_locked() {
         # Half-created (interrupted) prefix of ours: start over.
         kw__log "removing incomplete prefix $WINEPREFIX"
         rm -rf "$WINEPREFIX" || return 1
+        kw__fontconfig_env
     fi
     if [ ! -d "$WINEPREFIX" ]; then
         kw__log "creating Wine prefix $WINEPREFIX (one time, ~10 s)"
