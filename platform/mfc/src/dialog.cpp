@@ -3,19 +3,22 @@
 #include "mfc/app.h"
 #include "mfc/exceptions.h"
 #include "mfc/module.h"
+#include "modal_owner.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
-namespace {
+namespace mfc_internal {
 
-// The window a modal dialog is owned by and disables while it runs: always a
-// top-level window, because a disabled child would leave its frame usable.
 HWND modalOwner(CWnd* parent) {
     HWND owner = parent ? parent->m_hWnd : nullptr;
     if (!owner) owner = ::GetActiveWindow();
     if (!owner && AfxGetMainWnd()) owner = AfxGetMainWnd()->m_hWnd;
     return owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
 }
+
+}  // namespace mfc_internal
+
+namespace {
 
 // Disables the owner for the scope when it was enabled, and enables it again
 // on every way out, so that activation can return to it.
@@ -145,7 +148,7 @@ void CDialog::runModalLoop() {
 }
 
 INT_PTR CDialog::DoModal() {
-    HWND owner = modalOwner(m_pParentWnd);
+    HWND owner = mfc_internal::modalOwner(m_pParentWnd);
     OwnerDisabled disabled(owner);
     m_nModalResult = -1;
     m_inModal = true;
