@@ -96,10 +96,11 @@ INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
         ::GetWindowRect(hwnd, &before);
         BOOL result = dialog->OnInitDialog();
         // A pop-up that OnInitDialog neither showed nor moved opens centred
-        // over its owner (else the work area).
+        // over its owner (else the work area); one it only resized too.
         RECT after{};
         ::GetWindowRect(hwnd, &after);
-        if (!(::GetWindowLongPtrW(hwnd, GWL_STYLE) & (WS_VISIBLE | WS_CHILD)) && ::EqualRect(&before, &after))
+        const bool moved = before.left != after.left || before.top != after.top;
+        if (!(::GetWindowLongPtrW(hwnd, GWL_STYLE) & (WS_VISIBLE | WS_CHILD)) && !moved)
             dialog->CenterWindow();
         return result;
     } catch (CException* e) {
