@@ -21,14 +21,15 @@
 // multiple selection; it starts with the constructor's file name.
 //
 // While the dialog runs, the object is attached to the hook's child dialog,
-// a hidden child of the visible dialog with the control id 0: m_hWnd is that
+// an empty child of the visible dialog with the control id 0: m_hWnd is that
 // child, GetParent() the visible dialog, and CWnd::FromHandlePermanent of
 // the child gives the object back (to a window procedure that only has the
 // visible dialog, say). The hook calls the virtual OnInitDialog when the
 // child is created, OnInitDone once the dialog is laid out and about to
 // show, and OnFileNameChange whenever the selection in the file list
-// changes. A layer exception raised in them is caught and logged to the
-// debugger, so the dialog goes on.
+// changes (the list taking its first selection as it opens counts). A
+// layer exception raised in them is caught and logged to the debugger, so
+// the dialog goes on.
 //
 // DoModal may run again on the same object; each run starts from the names
 // left in the buffer by the previous one (the chosen file, so the dialog
@@ -55,7 +56,8 @@ public:
     // IDOK once the user confirmed one or more names; IDCANCEL when the user
     // cancelled or the system refused to show the dialog (the reason goes to
     // the debugger output). The owner is the parent's top-level window, else
-    // the active window; it is disabled while the dialog runs.
+    // the active window, else the main window; it is disabled while the
+    // dialog runs.
     INT_PTR DoModal() override;
 
     // The names of the last run that ended with IDOK; empty before one and
@@ -63,6 +65,8 @@ public:
     // the first file chosen.
     CString GetPathName() const;   // full path: "D:\库\甲.kwjt"
     CString GetFileName() const;   // the name with its extension: "甲.kwjt"
+    // (<commdlg.h> makes GetFileTitle a macro for GetFileTitleW; this header
+    // includes it, so every caller sees the member under the same name.)
     CString GetFileTitle() const;  // the name without its extension: "甲"
     CString GetFileExt() const;    // the extension without the dot: "kwjt"; empty when the name has none
 
