@@ -53,6 +53,22 @@ bool isLayerDialog(HWND window) {
     return GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&AfxWndProc);
 }
 
+// The kinds of window a script waits for.
+enum class WindowKind { dialog, fileDialog, messageBox };
+
+// Of the other "#32770" windows, the system's file dialog is the one with
+// a file-name box; the rest are message boxes.
+constexpr int kFileNameBox = 1148;
+
+WindowKind kindOf(HWND window) {
+    if (isLayerDialog(window)) return WindowKind::dialog;
+    return GetDlgItem(window, kFileNameBox) ? WindowKind::fileDialog : WindowKind::messageBox;
+}
+
+const char* nameOf(WindowKind kind) {
+    return kind == WindowKind::dialog ? "dialog" : kind == WindowKind::fileDialog ? "file dialog" : "message box";
+}
+
 // The MB_ button set that a set of button ids stands for.
 UINT buttonFlags(const std::vector<int>& buttons) {
     struct Kind {
@@ -154,13 +170,13 @@ public:
     }
 
     // The next window of the code that the script does not know yet; a
-    // window of the other kind, or with another caption, fails the run.
-    HWND waitForWindow(bool layerDialog, const CString& caption) {
-        const char* wanted = layerDialog ? "dialog" : "message box";
+    // window of another kind, or with another caption, fails the run.
+    HWND waitForWindow(WindowKind kind, const CString& caption) {
+        const char* wanted = nameOf(kind);
         const ULONGLONG deadline = GetTickCount64() + m_wait;
         for (;;) {
             for (HWND window : newWindows()) {
-                if (isLayerDialog(window) == layerDialog &&
+                if (kindOf(window) == kind &&
                     (caption.IsEmpty() || textOf(window) == caption)) {
                     claim(window);
                     return window;
@@ -336,8 +352,9 @@ private:
     // Reports a window the script did not expect, and closes it.
     void unexpected(HWND window, const std::string& when) {
         claim(window);
-        if (isLayerDialog(window)) {
-            fail("unexpected dialog \"" + utf8(textOf(window)) + "\" " + when);
+        const WindowKind kind = kindOf(window);
+        if (kind != WindowKind::messageBox) {
+            fail(std::string("unexpected ") + nameOf(kind) + " \"" + utf8(textOf(window)) + "\" " + when);
         } else {
             MessageBoxRecord record = describeBox(window);
             fail("unexpected message box \"" + utf8(record.text) + "\" (caption \"" + utf8(record.caption) +
@@ -481,15 +498,26 @@ void requireUsable(Session& session, HWND control, int id, const char* action) {
         session.abort(std::string("cannot ") + action + " control " + std::to_string(id) +
                       ": it is hidden or disabled");
 }
+
+// Where typing into a control goes: the edit part of a combo box (plain, or
+// extended like the file dialog's name box), else the control itself.
+HWND typingTarget(HWND control) {
+    const CString kind = className(control);
+    if (kind.CompareNoCase(L"ComboBox") != 0 && kind.CompareNoCase(L"ComboBoxEx32") != 0) return control;
+    HWND inner = FindWindowExW(control, nullptr, L"ComboBox", nullptr);
+    HWND edit = FindWindowExW(inner ? inner : control, nullptr, L"Edit", nullptr);
+    return edit ? edit : control;
+}
 }  // namespace
 
 void DialogWindow::Type(int id, const CString& text) {
     HWND control = Control(id);
     requireUsable(*m_session, control, id, "type into");
+    HWND target = typingTarget(control);
     m_session->post(m_window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
-    m_session->post(control, EM_SETSEL, 0, -1);
-    if (text.IsEmpty()) m_session->post(control, WM_CHAR, VK_BACK, 1);
-    for (int i = 0; i < text.GetLength(); ++i) m_session->post(control, WM_CHAR, WPARAM(text[i]), 1);
+    m_session->post(target, EM_SETSEL, 0, -1);
+    if (text.IsEmpty()) m_session->post(target, WM_CHAR, VK_BACK, 1);
+    for (int i = 0; i < text.GetLength(); ++i) m_session->post(target, WM_CHAR, WPARAM(text[i]), 1);
     m_session->sync();
 }
 
@@ -546,12 +574,17 @@ void MessageBoxWindow::Answer(int buttonId) {
 }
 
 DialogWindow Screen::WaitDialog(const CString& caption) {
-    HWND dialog = m_session->waitForWindow(true, caption);
+    HWND dialog = m_session->waitForWindow(WindowKind::dialog, caption);
+    return DialogWindow(*m_session, dialog, m_session->textOf(dialog));
+}
+
+DialogWindow Screen::WaitFileDialog(const CString& caption) {
+    HWND dialog = m_session->waitForWindow(WindowKind::fileDialog, caption);
     return DialogWindow(*m_session, dialog, m_session->textOf(dialog));
 }
 
 MessageBoxWindow Screen::WaitMessageBox() {
-    HWND box = m_session->waitForWindow(false, CString());
+    HWND box = m_session->waitForWindow(WindowKind::messageBox, CString());
     MessageBoxRecord record = m_session->describeBox(box);
     record.expected = true;
     m_session->recordBox(record);

@@ -19,9 +19,11 @@
 //                           });
 //
 // Every system message box the code shows is caught (it is a "#32770"
-// window without the layer's window procedure), recorded with its text,
-// caption, buttons and flags, and answered with the button the script
-// chooses. A window the script did not wait for, a wait that runs out, or
+// window without the layer's window procedure, and not a file dialog),
+// recorded with its text, caption, buttons and flags, and answered with the
+// button the script chooses. The system's Open and Save dialogs are waited
+// for on their own and driven through their controls as the layer's dialogs
+// are. A window the script did not wait for, a wait that runs out, or
 // code that does not return once the script has finished fails the test:
 // the driver then closes whatever is still open (Cancel, No or OK) so the
 // code returns, and reports each failure on the test's thread.
@@ -76,6 +78,8 @@ public:
 
     // Focuses the control as a click would, selects its text and types the
     // new one character by character; an empty text deletes the old one.
+    // Into a combo box with an edit part (the file dialog's name box too)
+    // the text goes to that edit.
     void Type(int id, const CString& text);
     // Clicks a button; it must be visible and enabled.
     void Click(int id);
@@ -121,6 +125,11 @@ public:
     explicit Screen(Session& session) : m_session(&session) {}
     // The next dialog of the layer the code opens; with a caption, it must have it.
     DialogWindow WaitDialog(const CString& caption = CString());
+    // The next system Open or Save dialog the code shows (a "#32770" window
+    // with the file-name box 1148); with a caption, it must have it. Its
+    // controls are the system's: 1148 the file-name box, IDOK the Open or
+    // Save button, IDCANCEL, 1136 the file-type box.
+    DialogWindow WaitFileDialog(const CString& caption = CString());
     // The next system message box the code shows.
     MessageBoxWindow WaitMessageBox();
 

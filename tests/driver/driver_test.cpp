@@ -83,4 +83,24 @@ TEST(DialogDriverTest, KeysThatCloseTheDialogCloseItEveryTime) {
     }
 }
 
+// The system's Open dialog, as a host would show it without the layer.
+BOOL openFile() {
+    wchar_t name[MAX_PATH] = L"";
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.lpstrFile = name;
+    ofn.nMaxFile = MAX_PATH;
+    ofn.Flags = OFN_EXPLORER;
+    return GetOpenFileNameW(&ofn);
+}
+
+TEST(DialogDriverTest, AFileDialogIsNotTakenForAMessageBoxAndIsCancelledWhenUnexpected) {
+    kwtest::DialogDriver driver({kShortWait});
+    BOOL opened = TRUE;
+    EXPECT_NONFATAL_FAILURE(opened = driver.Run(openFile, [](kwtest::Screen& screen) { screen.WaitMessageBox(); }),
+                            "unexpected file dialog");
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
 }  // namespace

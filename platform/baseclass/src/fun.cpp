@@ -1,6 +1,7 @@
 #include "baseclass/fun.h"
 
-#include <algorithm>
+#include <kernel/module_paths.h>
+
 #include <cwchar>
 #include <vector>
 
@@ -8,11 +9,6 @@ namespace {
 
 // A default no ini value can hold, so that a missing key is told from an empty one.
 const wchar_t kMissing[] = L"\x01kw-missing-key\x01";
-
-CString folderOf(const CString& path) {
-    int slash = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
-    return slash < 0 ? CString() : path.Left(slash);
-}
 
 BOOL readKey(const CString& section, const CString& key, CString& value, const CString& file, int bufferSize) {
     if (bufferSize < 2) bufferSize = 2;
@@ -30,26 +26,9 @@ namespace Fun {
 
 CString GetSysDataPath(HINSTANCE) { return GetSysDataPath(); }
 
-CString GetSysDataPath() {
-    wchar_t setting[MAX_PATH];
-    DWORD n = GetEnvironmentVariableW(L"KW_SYSDATA_PATH", setting, MAX_PATH);
-    if (n > 0 && n < MAX_PATH) {
-        CString folder(setting);
-        folder.TrimRight(L"\\/");
-        return folder;
-    }
-    return folderOf(GetFilePath(nullptr));
-}
+CString GetSysDataPath() { return kwkernel::SysDataFolder(); }
 
-CString GetFilePath(HINSTANCE module) {
-    std::vector<wchar_t> path(MAX_PATH);
-    for (;;) {
-        DWORD n = GetModuleFileNameW(module, path.data(), DWORD(path.size()));
-        if (n == 0) return CString();
-        if (n < path.size()) return CString(path.data(), int(n));
-        path.resize(path.size() * 2);
-    }
-}
+CString GetFilePath(HINSTANCE module) { return kwkernel::ModuleFilePath(module); }
 
 BOOL ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file) {
     return readKey(section, key, value, file, 1000);

@@ -1,6 +1,6 @@
 #include "kernel/kw_error.h"
 
-#include <baseclass/fun.h>
+#include "kernel/module_paths.h"
 
 #include <string>
 
@@ -29,7 +29,7 @@ CString logLine(const CString& text, int level) {
 
 }  // namespace
 
-CString LogFilePath() { return KwMfc::Fun::GetSysDataPath() + L"\\sysdata\\KwError.log"; }
+CString LogFilePath() { return kwkernel::SysDataFolder() + L"\\sysdata\\KwError.log"; }
 
 void PrintInfo(const CString& text, int level) {
     const CString line = logLine(text, level);

@@ -3,19 +3,22 @@
 #include "mfc/app.h"
 #include "mfc/exceptions.h"
 #include "mfc/module.h"
+#include "modal_owner.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
-namespace {
+namespace mfc_internal {
 
-// The window a modal dialog is owned by and disables while it runs: always a
-// top-level window, because a disabled child would leave its frame usable.
 HWND modalOwner(CWnd* parent) {
     HWND owner = parent ? parent->m_hWnd : nullptr;
     if (!owner) owner = ::GetActiveWindow();
     if (!owner && AfxGetMainWnd()) owner = AfxGetMainWnd()->m_hWnd;
     return owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
 }
+
+}  // namespace mfc_internal
+
+namespace {
 
 // Disables the owner for the scope when it was enabled, and enables it again
 // on every way out, so that activation can return to it.
@@ -93,10 +96,11 @@ INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
         ::GetWindowRect(hwnd, &before);
         BOOL result = dialog->OnInitDialog();
         // A pop-up that OnInitDialog neither showed nor moved opens centred
-        // over its owner (else the work area).
+        // over its owner (else the work area); one it only resized too.
         RECT after{};
         ::GetWindowRect(hwnd, &after);
-        if (!(::GetWindowLongPtrW(hwnd, GWL_STYLE) & (WS_VISIBLE | WS_CHILD)) && ::EqualRect(&before, &after))
+        const bool moved = before.left != after.left || before.top != after.top;
+        if (!(::GetWindowLongPtrW(hwnd, GWL_STYLE) & (WS_VISIBLE | WS_CHILD)) && !moved)
             dialog->CenterWindow();
         return result;
     } catch (CException* e) {
@@ -145,7 +149,7 @@ void CDialog::runModalLoop() {
 }
 
 INT_PTR CDialog::DoModal() {
-    HWND owner = modalOwner(m_pParentWnd);
+    HWND owner = mfc_internal::modalOwner(m_pParentWnd);
     OwnerDisabled disabled(owner);
     m_nModalResult = -1;
     m_inModal = true;

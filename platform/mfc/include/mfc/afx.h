@@ -14,6 +14,7 @@
 #include "wnd.h"
 #include "gdi.h"
 #include "dialog.h"
+#include "file_dialog.h"
 #include "controls.h"
 #include "imagelist.h"
 #include "menu.h"

@@ -82,5 +82,6 @@ private:
 };
 
 // The dialog procedure of the layer's dialogs: it runs OnInitDialog, then
-// centres a hidden pop-up dialog over its owner unless OnInitDialog moved it.
+// centres a hidden pop-up dialog over its owner unless OnInitDialog moved it
+// (resizing it does not count).
 MFC_API INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
