@@ -1,12 +1,10 @@
 // The demo host: loads the library, registers its callbacks and shows a main
 // window. With --tour FOLDER it opens what the library offers on sample data,
 // saves a screenshot of each into the folder, prints the folder and exits.
-#include "diagram_sample.h"
-#include "dialog_samples.h"
-#include "grid_sample.h"
 #include "host_callbacks.h"
 #include "main_window.h"
 #include "modal_screenshot.h"
+#include "samples.h"
 #include "screenshot.h"
 
 #include <frame/kw_common_ui_interface.h>
@@ -75,8 +73,7 @@ private:
         settle();
         failures += shot(m_pMainWnd->m_hWnd, folder, L"main_window.png");
         for (const DialogSample& sample : DialogSamples()) failures += dialogShot(sample, folder);
-        failures += diagramShot(folder);
-        failures += gridShot(folder);
+        for (const WindowSample& sample : WindowSamples()) failures += windowShots(sample, folder);
         wprintf(L"screenshots: %ls\n", folder.c_str());
         fflush(stdout);
         return failures;
@@ -85,7 +82,7 @@ private:
     // Opens the dialog on its sample data; its screenshot is taken while it
     // runs, and then it is cancelled.
     int dialogShot(const DialogSample& sample, const std::wstring& folder) {
-        std::wstring path = folder + L"\\" + sample.screenshotName;
+        std::wstring path = folder + L"\\" + sample.screenshot;
         ModalScreenshot screenshot(path);
         sample.open(m_pMainWnd);
         if (screenshot.Saved()) return 0;
@@ -93,37 +90,20 @@ private:
         return 1;
     }
 
-    // The stirrup of the sample shape library in its parameter view.
-    int diagramShot(const std::wstring& folder) {
+    // Opens the window on its sample data and saves each of its shots, then closes it.
+    int windowShots(const WindowSample& sample, const std::wstring& folder) {
         CString error;
-        CWnd* window = OpenDiagramSample(m_pMainWnd, error);
+        CWnd* window = sample.open(m_pMainWnd, error);
         if (!window) {
-            fwprintf(stderr, L"diagram sample: %ls\n", error.GetString());
+            fwprintf(stderr, L"%ls: %ls\n", sample.item, error.GetString());
             return 1;
         }
-        settle();
-        int failures = shot(window->m_hWnd, folder, L"diagram_stirrup_4201.png");
-        // The same view with the in-place editor open on H.
-        ClickSampleParameter(window, L"H");
-        settle();
-        failures += shot(window->m_hWnd, folder, L"diagram_stirrup_4201_edit.png");
-        window->DestroyWindow();
-        return failures;
-    }
-
-    // The component-parameter grid on its sample parameters, then with the
-    // pick list of a yes/no parameter open.
-    int gridShot(const std::wstring& folder) {
-        CWnd* window = OpenGridSample(m_pMainWnd);
-        if (!window) {
-            fwprintf(stderr, L"grid sample: the window could not be made\n");
-            return 1;
+        int failures = 0;
+        for (const WindowShot& step : sample.shots) {
+            if (step.prepare) step.prepare(window);
+            settle();
+            failures += shot(window->m_hWnd, folder, step.screenshot);
         }
-        settle();
-        int failures = shot(window->m_hWnd, folder, L"grid_component_parameters.png");
-        EditSampleParameter(window, L"sfjm");
-        settle();
-        failures += shot(window->m_hWnd, folder, L"grid_component_parameters_edit.png");
         window->DestroyWindow();
         return failures;
     }

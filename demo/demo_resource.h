@@ -11,14 +11,7 @@
 #define ID_DEMO_UNREGISTER 40014
 #define ID_DEMO_REGISTER 40015
 
-// The menu "对话框": the library's message box and text dialogs.
-#define ID_DEMO_DIALOG_KW_MESSAGEBOX 40101
-#define ID_DEMO_DIALOG_NAMED_VALUE 40102
-#define ID_DEMO_DIALOG_SIMPLE_TEXT 40103
-#define ID_DEMO_DIALOG_TEXT_MESSAGE 40104
-
-// The menu "图形": the parametric diagram view.
-#define ID_DEMO_DIAGRAM_SAMPLE 40201
-
-// The menu "表格": the component-parameter grid.
-#define ID_DEMO_GRID_SAMPLE 40301
+// The samples' menu items: one command each, in the order of the samples
+// (the dialogs, then the windows), numbered from here.
+#define ID_DEMO_SAMPLE_FIRST 41000
+#define ID_DEMO_SAMPLE_LAST 41999

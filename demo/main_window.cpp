@@ -1,10 +1,8 @@
 #include "main_window.h"
 
 #include "demo_resource.h"
-#include "diagram_sample.h"
-#include "dialog_samples.h"
-#include "grid_sample.h"
 #include "host_callbacks.h"
+#include "samples.h"
 
 #include <frame/kw_common_ui_interface.h>
 #include <frame/module_instance.h>
@@ -44,15 +42,14 @@ BEGIN_MESSAGE_MAP(CMainWindow, CWnd)
     ON_COMMAND(ID_DEMO_CALL_FREE_DRAW, &CMainWindow::OnCallFreeDraw)
     ON_COMMAND(ID_DEMO_CALL_PICK_UP, &CMainWindow::OnCallPickUp)
     ON_COMMAND(ID_DEMO_CALL_ZOOM, &CMainWindow::OnCallZoom)
-    ON_COMMAND_RANGE(ID_DEMO_DIALOG_KW_MESSAGEBOX, ID_DEMO_DIALOG_TEXT_MESSAGE, &CMainWindow::OnDialog)
-    ON_COMMAND(ID_DEMO_DIAGRAM_SAMPLE, &CMainWindow::OnDiagramSample)
-    ON_COMMAND(ID_DEMO_GRID_SAMPLE, &CMainWindow::OnGridSample)
+    ON_COMMAND_RANGE(ID_DEMO_SAMPLE_FIRST, ID_DEMO_SAMPLE_LAST, &CMainWindow::OnSample)
 END_MESSAGE_MAP()
 
 BOOL CMainWindow::CreateMain() {
     const wchar_t* className = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW, LoadCursorW(nullptr, IDC_ARROW),
                                                    reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     HMENU menu = LoadMenuW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_DEMO_MENU));
+    addSampleMenus(menu);
     if (!CreateEx(0, className, L"钢筋算量公共界面库 - 演示宿主", WS_OVERLAPPEDWINDOW, 40, 40, 720, 420, nullptr,
                   menu))
         return FALSE;
@@ -148,19 +145,36 @@ void CMainWindow::OnCallZoom() {
     refresh();
 }
 
-void CMainWindow::OnDialog(UINT command) {
-    for (const DialogSample& sample : DialogSamples())
-        if (sample.command == command) m_lastDialog = sample.open(this);
-    refresh();
+void CMainWindow::addSampleMenus(HMENU menu) {
+    std::vector<std::pair<CString, HMENU>> popups;
+    auto popupOf = [&](const wchar_t* name) {
+        for (const auto& [title, popup] : popups)
+            if (title == name) return popup;
+        popups.emplace_back(name, CreatePopupMenu());
+        return popups.back().second;
+    };
+    UINT command = ID_DEMO_SAMPLE_FIRST;
+    for (const DialogSample& sample : DialogSamples()) AppendMenuW(popupOf(sample.menu), MF_STRING, command++, sample.item);
+    for (const WindowSample& sample : WindowSamples()) AppendMenuW(popupOf(sample.menu), MF_STRING, command++, sample.item);
+    // "帮助" stays last.
+    UINT position = UINT(GetMenuItemCount(menu) - 1);
+    for (const auto& [title, popup] : popups)
+        InsertMenuW(menu, position++, MF_BYPOSITION | MF_POPUP | MF_STRING, UINT_PTR(popup), title);
 }
 
-void CMainWindow::OnDiagramSample() {
+void CMainWindow::OnSample(UINT command) {
+    const std::vector<DialogSample>& dialogs = DialogSamples();
+    const std::vector<WindowSample>& windows = WindowSamples();
+    size_t index = command - ID_DEMO_SAMPLE_FIRST;
+    if (index < dialogs.size()) {
+        m_lastDialog = dialogs[index].open(this);
+        refresh();
+        return;
+    }
+    index -= dialogs.size();
+    if (index >= windows.size()) return;
     CString error;
-    if (!OpenDiagramSample(this, error)) MessageBox(error, L"钢筋图形参数", MB_OK | MB_ICONWARNING);
-}
-
-void CMainWindow::OnGridSample() {
-    if (!OpenGridSample(this)) MessageBox(L"无法创建构件参数表格", L"构件参数", MB_OK | MB_ICONWARNING);
+    if (!windows[index].open(this, error)) MessageBox(error, windows[index].item, MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace demo

@@ -22,13 +22,13 @@ protected:
     afx_msg void OnCallFreeDraw();
     afx_msg void OnCallPickUp();
     afx_msg void OnCallZoom();
-    afx_msg void OnDialog(UINT command);
-    afx_msg void OnDiagramSample();
-    afx_msg void OnGridSample();
+    afx_msg void OnSample(UINT command);
     void PostNcDestroy() override;
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Adds a popup per sample menu before the menu "帮助".
+    void addSampleMenus(HMENU menu);
     void refresh();
     HFONT m_font = nullptr;
     CString m_lastDialog = L"无";

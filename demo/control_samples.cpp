@@ -1,6 +1,5 @@
-#include "grid_sample.h"
-
 #include "sample_window.h"
+#include "samples.h"
 
 #include <controls/grid_ctrl_parms_value.h>
 #include <dataservice/sys_com_params_set_table.h>
@@ -112,17 +111,19 @@ BEGIN_MESSAGE_MAP(CGridSampleWindow, CSampleWindow)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-}  // namespace
-
-CWnd* OpenGridSample(CWnd* owner) {
+// Opens the sample window (it deletes itself when closed); null when it
+// could not be made.
+CWnd* openGrid(CWnd* owner, CString& error) {
     auto* window = new CGridSampleWindow;
     if (window->CreateWindowAndGrid(owner)) return window;
     if (window->m_hWnd) window->DestroyWindow();  // deletes it
     else delete window;
+    error = L"无法创建构件参数表格";
     return nullptr;
 }
 
-void EditSampleParameter(CWnd* window, const CString& name) {
+// Opens the in-place editor on the value of the sample's parameter.
+void editParameter(CWnd* window, const CString& name) {
     auto* sample = dynamic_cast<CGridSampleWindow*>(window);
     if (!sample) return;
     CGridCtrl_ParmsValue& grid = sample->Grid();
@@ -134,6 +135,15 @@ void EditSampleParameter(CWnd* window, const CString& name) {
         grid.SetEditing(TRUE);
         return;
     }
+}
+
+}  // namespace
+
+std::vector<WindowSample> ControlWindowSamples() {
+    return {{L"表格(&T)", L"构件参数(&C)...", &openGrid,
+             {{nullptr, L"grid_component_parameters.png"},
+              // The pick list of a yes/no parameter open.
+              {[](CWnd* window) { editParameter(window, L"sfjm"); }, L"grid_component_parameters_edit.png"}}}};
 }
 
 }  // namespace demo

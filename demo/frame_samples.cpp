@@ -1,6 +1,4 @@
-#include "dialog_samples.h"
-
-#include "demo_resource.h"
+#include "samples.h"
 
 #include <frame/kw_common_ui_interface.h>
 #include <frame/message_dialogs.h>
@@ -42,14 +40,14 @@ CString openTextMessage(CWnd*) {
 
 }  // namespace
 
-const std::vector<DialogSample>& DialogSamples() {
-    static const std::vector<DialogSample> samples = {
-        {ID_DEMO_DIALOG_KW_MESSAGEBOX, L"dialog_kw_messagebox.png", &openKwMessageBox},
-        {ID_DEMO_DIALOG_NAMED_VALUE, L"dialog_named_value.png", &openNamedValue},
-        {ID_DEMO_DIALOG_SIMPLE_TEXT, L"dialog_simple_text.png", &openSimpleText},
-        {ID_DEMO_DIALOG_TEXT_MESSAGE, L"dialog_text_message.png", &openTextMessage},
+std::vector<DialogSample> FrameDialogSamples() {
+    const wchar_t* const menu = L"对话框(&D)";
+    return {
+        {menu, L"五按钮提示框(&M)...", L"dialog_kw_messagebox.png", &openKwMessageBox},
+        {menu, L"名称输入(&N)...", L"dialog_named_value.png", &openNamedValue},
+        {menu, L"文本编辑(&T)...", L"dialog_simple_text.png", &openSimpleText},
+        {menu, L"文本显示(&S)...", L"dialog_text_message.png", &openTextMessage},
     };
-    return samples;
 }
 
 }  // namespace demo

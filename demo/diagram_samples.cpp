@@ -1,6 +1,5 @@
-#include "diagram_sample.h"
-
 #include "sample_window.h"
+#include "samples.h"
 
 #include <dataservice/shape_tables.h>
 #include <diagrams/vector_view_parm_parms.h>
@@ -69,9 +68,8 @@ private:
     CVectorViewParm_Parms m_view;
 };
 
-}  // namespace
-
-void ClickSampleParameter(CWnd* window, const CString& name) {
+// Clicks the text of the sample's parameter, which opens its in-place editor.
+void clickParameter(CWnd* window, const CString& name) {
     auto* view = dynamic_cast<CVectorViewParm*>(window->GetDlgItem(kViewId));
     if (!view) return;
     const CDrawableArray& drawables = view->GetDocument()->GetDrawableObjs();
@@ -88,7 +86,9 @@ void ClickSampleParameter(CWnd* window, const CString& name) {
     }
 }
 
-CWnd* OpenDiagramSample(CWnd* owner, CString& error) {
+// Opens the sample window (it deletes itself when closed); null, with the
+// reason in `error`, when the shape cannot be read.
+CWnd* openDiagram(CWnd* owner, CString& error) {
     BYTE* buffer = nullptr;
     int length = 0;
     if (!CAccessSysData_SteelDiagramTable().GetSteeldiagram(kStirrupId, buffer, length)) {
@@ -108,6 +108,15 @@ CWnd* OpenDiagramSample(CWnd* owner, CString& error) {
         return nullptr;
     }
     return window;
+}
+
+}  // namespace
+
+std::vector<WindowSample> DiagramWindowSamples() {
+    return {{L"图形(&G)", L"钢筋图形参数(&P)...", &openDiagram,
+             {{nullptr, L"diagram_stirrup_4201.png"},
+              // The same view with the in-place editor open on H.
+              {[](CWnd* window) { clickParameter(window, L"H"); }, L"diagram_stirrup_4201_edit.png"}}}};
 }
 
 }  // namespace demo
