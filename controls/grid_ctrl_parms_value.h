@@ -2,9 +2,11 @@
 // parameters of a component, one row per parameter of a dataset of the
 // CSysComParamsSetTable layout. Grid column 1 is the value column (the
 // layout binds it to "parmvalue"); each row's InputMode decides how its value
-// is shown, offered for editing, checked and stored. A row grows to two text
-// lines when a word-wrapping cell does not fit; the vertical scroll bar still
-// moves by whole rows.
+// is shown, offered for editing, checked and stored: the grid's operations
+// hand the value column to the row's input-mode description
+// (controls/parm_input_modes.h, InputModeOf), which a grid of the family
+// replaces mode by mode. A row grows to two text lines when a word-wrapping
+// cell does not fit; the vertical scroll bar still moves by whole rows.
 //
 // An edit is applied once, by the grid's SetEditText (convert, check, store
 // or refuse with "输入不符合输入规则"); the end of an in-place edit stores
@@ -15,6 +17,8 @@
 #include "frame/export.h"
 
 #include <grid/dataset_grid.h>
+
+class CParmInputMode;
 
 // Sent to the parent after an in-place edit of a parameter ended.
 constexpr int GN_PARM_EDITED = -185;
@@ -33,6 +37,9 @@ struct ParmEditNotify {
 class KWCOMMONUI_API CGridCtrl_ParmsValue : public CGridCtrlForDataSet {
     DECLARE_DYNCREATE(CGridCtrl_ParmsValue)
 public:
+    // The column of the parameters' values.
+    static constexpr int kValueColumn = 1;
+
     CGridCtrl_ParmsValue();
     ~CGridCtrl_ParmsValue() override;
 
@@ -68,14 +75,13 @@ public:
     int GetRowMaxHeight(int row);
 
 protected:
-    // 1 when the value passes: empty values always; a formula ("datatype" 2)
-    // without a rule when it evaluates with its special constants; otherwise
-    // the rule's check, if there is a rule.
-    int CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName);
+    friend class CParmRow;
 
-private:
-    // The diagram name of a stored diagram number in the open project's standard mode.
-    CString DiagramName(const CString& value);
-    // Puts the stored value back into the editor and tells the user.
-    void RefuseEdit(CGridCell cell);
+    // The description of an input mode number: the standard one
+    // (StandardParmInputMode) unless a grid of the family has its own.
+    virtual const CParmInputMode& InputModeOf(int mode) const;
+    // 1 when the value passes: empty values always; a formula
+    // (kDataTypeFormula) without a rule when it evaluates with its special
+    // constants; otherwise the rule's check, if there is a rule.
+    int CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName);
 };
