@@ -175,3 +175,5 @@ int CGridCtrl_ParmsValue::GetRowMaxHeight(int row) {
     }
     return height;
 }
+
+void CGridCtrl_ParmsValue::TraceDataSet(NDataModelDataSet* dataSet) { Globel_Function::TraceDataSet(dataSet); }

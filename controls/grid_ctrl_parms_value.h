@@ -73,6 +73,9 @@ public:
     // The height of a row: the default height, or two text lines when one of
     // its word-wrapping cells is more than 40 pixels wider than its column.
     int GetRowMaxHeight(int row);
+    // Writes each row of the dataset to the debug output as "field=value,"
+    // pairs (Globel_Function::TraceDataSet); changes nothing.
+    void TraceDataSet(NDataModelDataSet* dataSet);
 
 protected:
     friend class CParmRow;

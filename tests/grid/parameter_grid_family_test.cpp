@@ -97,4 +97,14 @@ TEST(ParameterGridFamilyTest, AGridsOwnModeDescriptionTakesOverEveryOperationOfT
     EXPECT_EQ(typed.stored, L"D@9");
 }
 
+TEST(ParameterGridFamilyTest, TracingADatasetChangesNothing) {
+    CSysComParamsSetTable set;
+    fill(set);
+    CGridCtrl_ParmsValue grid;
+    grid.TraceDataSet(&set);
+    grid.TraceDataSet(nullptr);
+    EXPECT_EQ(set.GetRowCount(), 2);
+    EXPECT_EQ(set.GetAsString(Fields::parmvalue, 2), L"C@8");
+}
+
 }  // namespace
