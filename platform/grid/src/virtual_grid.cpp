@@ -318,6 +318,7 @@ void CVirtualGridCtrl::FinishEditing() { HideEdit(); }
 void CVirtualGridCtrl::SetDataSet(NDataModelDataSet*) {}
 
 BOOL CVirtualGridCtrl::GridKeyDown(UINT key) {
+    if (m_editing) return EditorKeyDown(key);
     if (m_rows.GetCount() == 0 || m_columns.GetCount() == 0) return FALSE;
     CGridCell cell = m_cellFocused;
     const int page = std::max(1, m_visSize.y - 1);
@@ -347,6 +348,20 @@ BOOL CVirtualGridCtrl::GridKeyDown(UINT key) {
     return TRUE;
 }
 
+BOOL CVirtualGridCtrl::EditorKeyDown(UINT key) {
+    const bool listOpen = m_list && GetEditWindow() == m_list && m_list->GetDroppedState();
+    if (listOpen) return FALSE;  // the drop-down list takes Enter and Escape
+    if (key == VK_RETURN) {
+        EndEdit();
+        return TRUE;
+    }
+    if (key == VK_ESCAPE) {
+        CancelEdit();
+        return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL CVirtualGridCtrl::PreTranslateMessage(MSG* msg) {
     const bool inEditor = m_editing && GetEditWindow() &&
                           (msg->hwnd == GetEditWindow()->m_hWnd || IsChild(GetEditWindow()->m_hWnd, msg->hwnd));
@@ -358,20 +373,7 @@ BOOL CVirtualGridCtrl::PreTranslateMessage(MSG* msg) {
     if (msg->message != WM_KEYDOWN) return CWnd::PreTranslateMessage(msg);
     const UINT key = UINT(msg->wParam);
     if (inEditor) {
-        const bool listOpen = m_list && GetEditWindow() == m_list && m_list->GetDroppedState();
-        if (key == VK_RETURN && !listOpen) {
-            EndEdit();
-            return TRUE;
-        }
-        if (key == VK_ESCAPE && !listOpen) {
-            CancelEdit();
-            return TRUE;
-        }
-        if ((key == VK_UP || key == VK_DOWN) && GetEditWindow() == m_edit) {
-            EndEdit();
-            if (!m_editing) GridKeyDown(key);
-            return TRUE;
-        }
+        if (GridKeyDown(key)) return TRUE;
         if (key == VK_TAB) EndEdit();  // the dialog then moves the focus
         return FALSE;
     }
@@ -547,6 +549,12 @@ CWnd* CVirtualGridCtrl::GetEditWindow() const {
     return m_edit;
 }
 
+CEdit* CVirtualGridCtrl::GetEditBox() const {
+    CWnd* editor = GetEditWindow();
+    if (!editor) return nullptr;
+    return editor == m_list ? static_cast<CEdit*>(m_list->TypingEdit()) : m_edit;
+}
+
 CString CVirtualGridCtrl::GetEditorText() const {
     CWnd* editor = GetEditWindow();
     return editor ? editor->GetWindowText() : CString();
@@ -593,11 +601,10 @@ void CVirtualGridCtrl::StartEdit(UINT typedChar) {
     m_editTyped = typedChar != 0;
     editor->ShowWindow(SW_SHOW);
     editor->SetFocus();
-    kwgrid::InplaceEdit* typing = editor == m_list ? m_list->TypingEdit() : m_edit;
     if (typedChar)
-        typing->SetSel(text.GetLength(), text.GetLength());
+        GetEditBox()->SetSel(text.GetLength(), text.GetLength());
     else
-        typing->SetSel(0, -1);
+        GetEditBox()->SetSel(0, -1);
 }
 
 BOOL CVirtualGridCtrl::UpdateEdit(BOOL keepEditing) {
@@ -652,10 +659,9 @@ void CVirtualGridCtrl::HideEdit() {
 void CVirtualGridCtrl::CancelEdit() { HideEdit(); }
 
 void CVirtualGridCtrl::TypeIntoEditor(UINT ch, UINT repeat, UINT flags) {
-    CWnd* editor = GetEditWindow();
-    if (!editor) return;
-    kwgrid::InplaceEdit* typing = editor == m_list ? m_list->TypingEdit() : m_edit;
-    typing->SendMessage(WM_CHAR, ch, MAKELPARAM(repeat, flags));
+    CEdit* box = GetEditBox();
+    if (!box) return;
+    box->SendMessage(WM_CHAR, ch, MAKELPARAM(repeat, flags));
     EditChange(ch, repeat, flags);
 }
 

@@ -10,6 +10,8 @@
 //
 // Editing: the focused cell opens an in-place editor by its column's edit
 // style (typed edit, pick list, or a cell button that the parent answers).
+// While it is open, the keys are the editor's but Enter (commit) and Escape
+// (give up).
 // An edit is applied once, by UpdateEdit: the parent sees the text first
 // (-184, it may rewrite it, an answer of 2 refuses it), then SetEditText
 // stores it; FinishEditing follows when the editor closes. SetEditText
@@ -107,7 +109,10 @@ public:
     virtual void FinishEditing();
     // Binds a dataset (null unbinds); the plain grid has none.
     virtual void SetDataSet(NDataModelDataSet* dataSet);
-    // A key reached the grid; true when it was handled.
+    // A key reached the grid, or its open editor; true when it was handled.
+    // While an editor is open, Enter commits the edit and Escape gives it up
+    // (unless the pick list is dropped down); every other key, the arrows and
+    // Home and End among them, is left to the editor.
     virtual BOOL GridKeyDown(UINT key);
     BOOL PreTranslateMessage(MSG* msg) override;
 
@@ -163,6 +168,10 @@ public:
     CGridCell GetEditCell() const { return m_editCell; }
     // The editor window, or null while none is open.
     CWnd* GetEditWindow() const;
+    // The text box of the open editor: the plain editor, or the edit of the
+    // pick list; null while none is open. A grid that completes typed text
+    // (EditChange) sets its text and selects the completed tail through it.
+    CEdit* GetEditBox() const;
     CString GetEditorText() const;
     // Puts a text into the running editor; inside SetEditText it refuses the edit.
     void SetFocusedEditText(const CString& text);
@@ -217,6 +226,8 @@ protected:
     void StartEdit(UINT typedChar = 0);
     // Ends the running edit: applies it and closes the editor unless refused.
     void EndEdit();
+    // GridKeyDown while an editor is open.
+    BOOL EditorKeyDown(UINT key);
     // The editor lost the focus to a window outside it.
     void EditorLostFocus();
     // A character that reached the grid while an editor is open goes into it.
