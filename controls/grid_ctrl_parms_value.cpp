@@ -28,6 +28,7 @@ void CGridCtrl_ParmsValue::SetDataSet(NDataModelDataSet* dataSet) {
     }
     if (!dataSet || row < 0) row = 0;
     else if (row >= dataSet->GetRowCount()) row = dataSet->GetRowCount() - 1;
+    m_rowHeights.Clear();
     CGridCtrlForDataSet::SetDataSet(dataSet);
     SetRow(row);
     if (m_columns.GetCount() > 1) SetCol(kValueColumn);
@@ -150,30 +151,44 @@ void CGridCtrl_ParmsValue::GetCellColors(CGridCell cell, CDC* dc) {
     });
 }
 
-int CGridCtrl_ParmsValue::GetRowHeight(int row) { return GetRowMaxHeight(row); }
+int CGridCtrl_ParmsValue::MeasureRowHeight(const RowHeightInputs& inputs) {
+    int height = inputs.defaultHeight;
+    if (inputs.cells.empty()) return height;
+    // A memory DC of the screen measures as the desktop window's DC does
+    // (its default font); it is kept, since getting a DC per row is slow.
+    if (!m_measuringDc.GetSafeHdc()) m_measuringDc.CreateCompatibleDC(nullptr);
+    for (const auto& [width, text] : inputs.cells) {
+        SIZE size{};
+        ::GetTextExtentPoint32W(m_measuringDc, text.GetString(), text.GetLength(), &size);
+        height = WrappedRowHeight(height, CSize(size.cx, size.cy), width);
+    }
+    return height;
+}
 
-int CGridCtrl_ParmsValue::GetRowMaxHeight(int row) {
-    int height = m_rows.GetHeight();
+RowHeightInputs CGridCtrl_ParmsValue::RowHeightInputsOf(int row) {
+    RowHeightInputs inputs;
+    inputs.defaultHeight = m_rows.GetHeight();
     const int dataRow = DataRowOf(CGridCell(kValueColumn, row));
-    if (!dataRow) return height;
+    if (!dataRow) return inputs;
     try {
         CParmRow parm(*this, dataRow);
         for (int i = 0; m_columns.Exists(i) && !m_columns[i].GetCaption().IsEmpty(); ++i) {
             const CGridColumn& column = m_columns[i];
             if (!column.GetWordWrap()) continue;
             if (column.GetCaption() == Fields::parmvalue && !InputModeOf(parm.Mode()).WidensRow()) continue;
-            const CString text = parm.Text(column.GetCaption());
-            HWND desktop = ::GetDesktopWindow();
-            HDC dc = ::GetDC(desktop);
-            SIZE size{};
-            ::GetTextExtentPoint32W(dc, text.GetString(), text.GetLength(), &size);
-            ::ReleaseDC(desktop, dc);
-            height = WrappedRowHeight(height, CSize(size.cx, size.cy), column.GetWidth());
+            inputs.cells.emplace_back(column.GetWidth(), parm.Text(column.GetCaption()));
         }
     } catch (...) {
-        // The height found so far stands.
+        // The cells found so far stand.
     }
-    return height;
+    return inputs;
+}
+
+int CGridCtrl_ParmsValue::GetRowMaxHeight(int row) { return MeasureRowHeight(RowHeightInputsOf(row)); }
+
+int CGridCtrl_ParmsValue::GetRowHeight(int row) {
+    return m_rowHeights.HeightOf(row, RowHeightInputsOf(row),
+                                 [this](const RowHeightInputs& inputs) { return MeasureRowHeight(inputs); });
 }
 
 void CGridCtrl_ParmsValue::TraceDataSet(NDataModelDataSet* dataSet) { Globel_Function::TraceDataSet(dataSet); }

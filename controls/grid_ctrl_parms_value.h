@@ -14,6 +14,7 @@
 // ParmEditNotify.
 #pragma once
 
+#include "controls/row_height_cache.h"
 #include "frame/export.h"
 
 #include <grid/dataset_grid.h>
@@ -45,7 +46,9 @@ public:
 
     // The value column's editor for the focused row's input mode.
     void SetInputMode() override;
-    // The row's own height (GetRowMaxHeight); every row operation of the grid follows it.
+    // The row's own height (GetRowMaxHeight), measured again only when its
+    // texts, column widths or the default height changed; every row
+    // operation of the grid follows it.
     int GetRowHeight(int row) override;
     CString GetEditText(CGridCell cell) override;
     // Converts, checks and stores an edit of the value column by the row's
@@ -87,4 +90,15 @@ protected:
     // (kDataTypeFormula) without a rule when it evaluates with its special
     // constants; otherwise the rule's check, if there is a rule.
     int CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName);
+
+private:
+    // What a row's height is measured from: its word-wrapping cells, but not
+    // the value of a mode that never widens its row.
+    RowHeightInputs RowHeightInputsOf(int row);
+    // The default height, or two text lines when a cell's text is more than
+    // 40 pixels wider than its column.
+    int MeasureRowHeight(const RowHeightInputs& inputs);
+
+    RowHeightCache m_rowHeights;
+    CDC m_measuringDc;
 };
