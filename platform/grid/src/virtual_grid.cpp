@@ -106,7 +106,7 @@ void CVirtualGridCtrl::UpdateScrollBars() {
         v.nPage = 1;
         v.nPos = m_vertPos;
     }
-    SetScrollInfo(SB_VERT, &v, TRUE);
+    SetScrollBar(SB_VERT, v);
     CRect grid = GetGridRect();
     SCROLLINFO h{sizeof(h), SIF_RANGE | SIF_PAGE | SIF_POS};
     if (m_columns.GetCount() > 0) {
@@ -114,7 +114,18 @@ void CVirtualGridCtrl::UpdateScrollBars() {
         h.nPage = UINT(std::max(0, grid.Width() - GetFixedWidth()));
         h.nPos = m_horzPos;
     }
-    SetScrollInfo(SB_HORZ, &h, TRUE);
+    SetScrollBar(SB_HORZ, h);
+}
+
+void CVirtualGridCtrl::SetScrollBar(int bar, const SCROLLINFO& info) {
+    SCROLLINFO now{};
+    const bool same = GetScrollInfo(bar, &now) &&
+                      (!(info.fMask & SIF_RANGE) || (now.nMin == info.nMin && now.nMax == info.nMax)) &&
+                      (!(info.fMask & SIF_PAGE) || now.nPage == info.nPage) &&
+                      (!(info.fMask & SIF_POS) || now.nPos == info.nPos);
+    if (same) return;
+    SCROLLINFO copy = info;
+    SetScrollInfo(bar, &copy, TRUE);
 }
 
 void CVirtualGridCtrl::SetCursor(CGridCell cell, BOOL select, BOOL show) {

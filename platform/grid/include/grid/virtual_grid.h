@@ -241,6 +241,10 @@ protected:
     void ScrollToRow(int row);
     void ScrollToColumn(int column);
     void ScrollHorz(int position);
+    // Gives a scroll bar the range, page and position of info (as its mask
+    // says); a bar that has them already is left alone, since setting one
+    // redraws it.
+    void SetScrollBar(int bar, const SCROLLINFO& info);
     void InvalidateGrid() { if (m_hWnd) Invalidate(FALSE); }
     CFont* GridFont();
 
