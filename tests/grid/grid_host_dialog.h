@@ -28,7 +28,7 @@ struct GridNotice {
 template <class Grid>
 class CGridHostDialog : public CDialog {
 public:
-    CGridHostDialog(const wchar_t* layout, NDataModelDataSet& set)
+    CGridHostDialog(const CString& layout, NDataModelDataSet& set)
         : CDialog(IDD_GRID_TEST), m_layout(layout), m_set(set) {}
 
     Grid m_grid;
@@ -61,7 +61,7 @@ protected:
     }
 
 private:
-    const wchar_t* m_layout;
+    CString m_layout;
     NDataModelDataSet& m_set;
 };
 

@@ -11,6 +11,8 @@ namespace {
 constexpr UINT kEditorId = 1;
 constexpr wchar_t kGridClassName[] = L"CGridCtrl";
 constexpr int kCellButtonWidth = 18;
+// The colour of the first grid pen.
+constexpr COLORREF kGridLineColor = RGB(160, 160, 160);
 
 UINT drawTextFormat(int alignment) {
     return alignment == kwgrid::kAlignRight ? DT_RIGHT : alignment == kwgrid::kAlignCenter ? DT_CENTER : DT_LEFT;
@@ -40,7 +42,7 @@ BEGIN_MESSAGE_MAP(CVirtualGridCtrl, CWnd)
 END_MESSAGE_MAP()
 
 CVirtualGridCtrl::CVirtualGridCtrl() {
-    m_gridPen1.CreatePen(PS_SOLID, 1, RGB(160, 160, 160));
+    m_gridPen1.CreatePen(PS_SOLID, 1, kGridLineColor);
     m_gridPen2.CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
 }
 
@@ -219,49 +221,169 @@ void CVirtualGridCtrl::SetEditText(CGridCell, CString&) {}
 void CVirtualGridCtrl::PaintText(CDC* dc, CRect rect, int leftIndent, int topIndent, int alignment, BOOL multiLine,
                                  BOOL wordWrap, const CString& text) {
     CString copy = text;
-    UINT format = DT_NOPREFIX | drawTextFormat(alignment);
-    if (!multiLine && !wordWrap) format |= DT_SINGLELINE | DT_VCENTER | (alignment == kwgrid::kAlignLeft ? DT_END_ELLIPSIS : 0);
-    if (wordWrap) format |= DT_WORDBREAK | DT_EDITCONTROL;
-    if (multiLine || wordWrap) rect.top += topIndent;
-    DRAWTEXTPARAMS params{sizeof(params), 0, leftIndent, m_textIndent, 0};
     dc->SetBkMode(TRANSPARENT);
-    dc->DrawTextEx(copy.GetBuffer(), copy.GetLength(), &rect, format, &params);
-    copy.ReleaseBuffer();
+    if (multiLine || wordWrap || m_formattedText) {
+        UINT format = DT_NOPREFIX | drawTextFormat(alignment);
+        if (!multiLine && !wordWrap)
+            format |= DT_SINGLELINE | DT_VCENTER | (alignment == kwgrid::kAlignLeft ? DT_END_ELLIPSIS : 0);
+        if (wordWrap) format |= DT_WORDBREAK | DT_EDITCONTROL;
+        rect.top += topIndent;
+        DRAWTEXTPARAMS params{sizeof(params), 0, leftIndent, m_rightIndent, 0};
+        dc->DrawTextEx(copy.GetBuffer(), copy.GetLength(), &rect, format, &params);
+        copy.ReleaseBuffer();
+        return;
+    }
+    const int x = alignment == kwgrid::kAlignRight    ? rect.right - m_rightIndent
+                  : alignment == kwgrid::kAlignCenter ? rect.left + leftIndent + rect.Width() / 2
+                                                      : rect.left + leftIndent;
+    const UINT align = alignment == kwgrid::kAlignRight    ? TA_RIGHT
+                       : alignment == kwgrid::kAlignCenter ? TA_CENTER
+                                                           : TA_LEFT;
+    const UINT oldAlign = dc->SetTextAlign(align | TA_TOP);
+    ::ExtTextOutW(dc->GetSafeHdc(), x, rect.top + topIndent, ETO_CLIPPED, &rect, copy.GetString(),
+                  UINT(copy.GetLength()), nullptr);
+    dc->SetTextAlign(oldAlign);
 }
 
 void CVirtualGridCtrl::PaintFixedGrid(CDC* dc) {
     if (m_fixed.GetCount() == 0) return;
-    CRect fixed = GetFixedRect();
-    if (!m_fixed.GetFlat()) {
-        // Raised: a frame around every shown fixed cell.
-        int top = GetRowTopBottom(m_visOrigin.y).top;
-        for (int i = 0; i < m_visSize.y; ++i) {
+    const CRect fixed = GetFixedRect();
+    const bool vert = m_gridLines & kLinesVert;
+    const bool horz = m_gridLines & kLinesHorz;
+    const bool fullHeight = m_gridLines & kLinesFullHeight;
+    const int firstTop = GetRowTopBottom(m_visOrigin.y).top;
+    const int shownBottom = firstTop + GetRowsHeight(m_visOrigin.y, m_visOrigin.y + m_visSize.y - 1);
+    const int fixedColumns = std::min(m_fixed.GetCount(), m_columns.GetCount());
+    if (m_fixed.GetFlat()) {
+        if (vert) {
+            const int bottom = m_gridLines & (kLinesVertToEnd | kLinesFullHeight) ? fixed.bottom : shownBottom;
+            for (int column = 0; column < fixedColumns; ++column) {
+                // From the top of the separating line of PaintFixed, which a dotted line then matches.
+                const int x = GetColumnRight(column) - 2;
+                PaintFixedLine(dc, CPoint(x, fixed.top - 1), CPoint(x, bottom));
+            }
+        }
+        if (horz) {
+            const int rows = fullHeight && m_rows.GetHeight() > 0 ? fixed.Height() / m_rows.GetHeight() : m_visSize.y;
+            int bottom = firstTop;
+            for (int i = 0; i < rows; ++i) {
+                bottom += GetRowHeight(m_visOrigin.y + i);
+                PaintFixedLine(dc, CPoint(fixed.left, bottom - 2), CPoint(fixed.right, bottom - 2));
+            }
+        }
+        return;
+    }
+    if (vert && horz) {
+        CRect area = fixed;
+        if (!fullHeight) area.bottom = std::min(int(area.bottom), shownBottom);
+        // Row by row, one past the shown ones while the area goes on.
+        int top = firstTop;
+        for (int i = 0; i <= m_visSize.y && top < area.bottom; ++i) {
             const int bottom = top + GetRowHeight(m_visOrigin.y + i);
             int left = fixed.left;
-            for (int column = 0; column < m_fixed.GetCount() && column < m_columns.GetCount(); ++column) {
+            for (int column = 0; column < fixedColumns; ++column) {
                 CRect rect(left, top, left + m_columns[column].GetWidth(), bottom);
                 left = rect.right;
                 if (rect.Width() > 0 && dc->RectVisible(&rect)) Paint3DFrame(dc, rect, BF_RECT);
             }
             top = bottom;
         }
-        return;
+        if (fullHeight) return;
+        const CRect rest(fixed.left, area.bottom, fixed.right, fixed.bottom);
+        if (m_gridLines & kLinesVertToEnd)
+            Paint3DVertLines(dc, rest);
+        else
+            Paint3DBottomMargin(dc, rest);
+    } else if (vert) {
+        Paint3DVertLines(dc, fixed);
+    } else if (horz) {
+        CRect lines = fixed;
+        if (!fullHeight) lines.bottom = std::min(int(lines.bottom), int(lines.top) + m_visSize.y * m_rows.GetHeight());
+        Paint3DHorzLines(dc, lines);
+        if (!fullHeight) Paint3DBottomMargin(dc, CRect(fixed.left, lines.bottom, fixed.right, fixed.bottom));
+    } else {
+        Paint3DBottomMargin(dc, fixed);
     }
-    // Flat: one separating line, in the fixed part's own colour when it has one.
-    CPen colour;
-    if (m_fixed.HasGridColor()) colour.CreatePen(PS_SOLID, 1, m_fixed.GetGridColor());
-    CPen* old = dc->SelectObject(m_fixed.HasGridColor() ? &colour : &m_gridPen1);
-    dc->MoveTo(fixed.right - 1, fixed.top - 1);
-    dc->LineTo(fixed.right - 1, fixed.bottom);
-    dc->SelectObject(old);
 }
 
 void CVirtualGridCtrl::Paint3DFrame(CDC* dc, CRect rect, UINT sides) {
     DrawEdge(dc->GetSafeHdc(), &rect, BDR_RAISEDINNER, sides);
 }
 
+void CVirtualGridCtrl::Paint3DVertLines(CDC* dc, CRect rect) {
+    int left = GetGridRect().left;
+    for (int column = 0; column < m_fixed.GetCount() && column < m_columns.GetCount(); ++column) {
+        const CRect band(left, rect.top, left + m_columns[column].GetWidth(), rect.bottom);
+        left = band.right;
+        if (band.Width() > 0 && band.Height() > 0) Paint3DFrame(dc, band, BF_LEFT | BF_RIGHT);
+    }
+}
+
+void CVirtualGridCtrl::Paint3DHorzLines(CDC* dc, CRect rect) {
+    const int height = m_rows.GetHeight();
+    if (height <= 0) return;
+    for (int top = rect.top; top < rect.bottom; top += height) {
+        const CRect band(rect.left, top, rect.right, std::min(top + height, int(rect.bottom)));
+        Paint3DFrame(dc, band, BF_TOP | BF_BOTTOM);
+    }
+}
+
+void CVirtualGridCtrl::Paint3DBottomMargin(CDC* dc, CRect rect) {
+    int left = GetGridRect().left;
+    for (int column = 0; column < m_fixed.GetCount() && column < m_columns.GetCount(); ++column) {
+        const CRect panel(left, rect.top, left + m_columns[column].GetWidth(), rect.bottom);
+        left = panel.right;
+        if (panel.Width() > 0 && panel.Height() > 0) Paint3DFrame(dc, panel, BF_RECT);
+    }
+}
+
+void CVirtualGridCtrl::PaintFixedLine(CDC* dc, CPoint from, CPoint to) {
+    const CSize shifted(1, 1);
+    if (m_fixed.HasGridColor()) {
+        CPen colour(PS_SOLID, 1, m_fixed.GetGridColor());
+        PaintLine(dc, from + shifted, to + shifted, m_fixed.GetGridColor(), &colour);
+        return;
+    }
+    PaintLine(dc, from, to, kGridLineColor, &m_gridPen1);
+    PaintLine(dc, from + shifted, to + shifted, RGB(255, 255, 255), &m_gridPen2);
+}
+
+void CVirtualGridCtrl::PaintLine(CDC* dc, CPoint from, CPoint to, COLORREF color, CPen* pen) {
+    CPen dotted;
+    if (m_gridLines & kLinesDotted) {
+        // Every other pixel.
+        LOGBRUSH brush{BS_SOLID, color, 0};
+        dotted.Attach(::ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &brush, 0, nullptr));
+        pen = &dotted;
+    }
+    CPen* old = dc->SelectObject(pen);
+    dc->MoveTo(from);
+    dc->LineTo(to);
+    dc->SelectObject(old);
+}
+
+void CVirtualGridCtrl::PaintLinesBelowRows(CDC* dc) {
+    if (!(m_gridLines & (kLinesVertToEnd | kLinesFullHeight)) || m_visSize.x == 0) return;
+    const CRect grid = GetGridRect();
+    const int top = m_visSize.y ? GetRowTopBottom(m_visOrigin.y + m_visSize.y - 1).bottom : grid.top;
+    if (top >= grid.bottom) return;
+    const int left = GetColumnLeft(m_visOrigin.x);
+    const int right = GetColumnRight(m_visOrigin.x + m_visSize.x - 1);
+    if (m_gridLines & kLinesVert) {
+        for (int column = m_visOrigin.x; column < m_visOrigin.x + m_visSize.x; ++column) {
+            const int x = GetColumnRight(column) - 1;
+            PaintLine(dc, CPoint(x, top), CPoint(x, grid.bottom), kGridLineColor, &m_gridPen1);
+        }
+    }
+    const int height = m_rows.GetHeight();
+    if ((m_gridLines & kLinesFullHeight) && (m_gridLines & kLinesHorz) && height > 0) {
+        for (int y = top + height - 1; y < grid.bottom; y += height)
+            PaintLine(dc, CPoint(left, y), CPoint(right, y), kGridLineColor, &m_gridPen1);
+    }
+}
+
 void CVirtualGridCtrl::PaintFixed(CDC* dc) {
-    if (m_fixed.GetCount() == 0 || m_visSize.y == 0) return;
+    if (m_fixed.GetCount() == 0) return;
     CRect grid = GetGridRect();
     int top = GetRowTopBottom(m_visOrigin.y).top;
     for (int i = 0; i < m_visSize.y; ++i) {
@@ -275,6 +397,10 @@ void CVirtualGridCtrl::PaintFixed(CDC* dc) {
         }
         top = bottom;
     }
+    if (!m_fixed.GetFlat()) return;
+    // The line that parts the flat fixed part from the cells, over its whole height.
+    const CRect fixed = GetFixedRect();
+    PaintFixedLine(dc, CPoint(fixed.right - 2, fixed.top - 1), CPoint(fixed.right - 2, fixed.bottom));
 }
 
 void CVirtualGridCtrl::PaintCell(CDC* dc, CGridCell cell, CRect rect) {
@@ -291,14 +417,13 @@ void CVirtualGridCtrl::PaintCell(CDC* dc, CGridCell cell, CRect rect) {
         dc->SetTextColor(GetSysColor(COLOR_BTNTEXT));
         dc->DrawText(CString(L"..."), &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
-    dc->SelectObject(&m_gridPen1);
-    if (m_vertLines) {
-        dc->MoveTo(rect.right - 1, rect.top);
-        dc->LineTo(rect.right - 1, rect.bottom);
-    }
-    if (m_horzLines) {
-        dc->MoveTo(rect.left, rect.bottom - 1);
-        dc->LineTo(rect.right, rect.bottom - 1);
+    if (cell.x >= m_fixed.GetCount()) {  // the fixed part has lines of its own (PaintFixedGrid)
+        if (m_gridLines & kLinesVert)
+            PaintLine(dc, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom), kGridLineColor,
+                      &m_gridPen1);
+        if (m_gridLines & kLinesHorz)
+            PaintLine(dc, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1), kGridLineColor,
+                      &m_gridPen1);
     }
     if (cell == m_cellFocused && GetFocus() == this) {
         CRect focus = rect;
@@ -478,6 +603,12 @@ BOOL CVirtualGridCtrl::HitTest(CPoint point, CGridCell& cell) {
         }
     }
     return FALSE;
+}
+
+void CVirtualGridCtrl::InvalidateFixed() {
+    if (!m_hWnd) return;
+    const CRect fixed = GetFixedRect();
+    InvalidateRect(&fixed, FALSE);
 }
 
 CRect CVirtualGridCtrl::GetCellRect(CGridCell cell) {
@@ -747,6 +878,7 @@ void CVirtualGridCtrl::OnPaint() {
     memory.FillSolidRect(&client, m_clrBack);
     UpdateVisOriginSize();
     PaintCells(&memory);
+    PaintLinesBelowRows(&memory);
     PaintFixed(&memory);
     PaintFixedGrid(&memory);
     PaintHeader(&memory);

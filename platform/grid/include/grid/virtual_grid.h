@@ -18,6 +18,10 @@
 // refuses an edit by putting a text back with SetFocusedEditText; the editor
 // then stays open on that text.
 //
+// Painting: the cells (PaintCells), the grid lines below the last row, the
+// fixed part (PaintFixed, PaintFixedGrid) and the header, by the grid-line
+// options, the indents and the formatted-text option below.
+//
 // Notifications to the parent (WM_NOTIFY, GridNotify): -184 before an
 // edited text is stored, -181 when the focused cell changed, -192 when the
 // user picked a cell (a click or Enter), -163 when a cell button was
@@ -41,6 +45,15 @@ constexpr int GN_CELL_BUTTON = -163;
 constexpr int GN_RIGHT_CLICK = -193;
 // The answer to GN_BEFORE_STORE that refuses the edit.
 constexpr LRESULT GN_REFUSE = 2;
+
+// Grid-line options (CVirtualGridCtrl::m_gridLines), any combination.
+enum GridLineOptions : UINT {
+    kLinesVert = 0x01,        // a line at the right of every cell
+    kLinesHorz = 0x02,        // a line below every row
+    kLinesVertToEnd = 0x04,   // the vertical lines run on below the last row to the grid's end
+    kLinesFullHeight = 0x08,  // the lines fill the whole height: rows of the default height ruled below the last
+    kLinesDotted = 0x10,      // dotted lines
+};
 
 // The block every notification carries: NMHDR, then the column at byte 28,
 // the row (from 0) at byte 32 and the text at byte 40.
@@ -141,6 +154,8 @@ public:
     CRect GetFixedRect() const;
     // The cell under a client point; false outside every cell.
     BOOL HitTest(CPoint point, CGridCell& cell);
+    // Repaints the fixed part (a row marker that follows the focus).
+    void InvalidateFixed();
     CRect GetCellRect(CGridCell cell);
 
     // ---- cursor ----
@@ -196,10 +211,15 @@ public:
     COLORREF m_clrFocusText = RGB(0, 0, 0);
     COLORREF m_clrReadOnlyBack = RGB(240, 240, 240);
     COLORREF m_clrFixedBack = RGB(236, 233, 216);
-    // Grid-line options.
-    BOOL m_vertLines = TRUE;
-    BOOL m_horzLines = TRUE;
-    int m_textIndent = 3;  // left and right indent of cell texts
+    // Grid-line options (GridLineOptions).
+    UINT m_gridLines = kLinesVert | kLinesHorz;
+    int m_textIndent = 3;   // left indent of cell texts
+    int m_rightIndent = 3;  // right indent of cell texts
+    // Formatted text for every cell: drawn as a cell that wraps or takes
+    // several lines is (DrawTextEx), single lines vertically centred and
+    // cut with an ellipsis. Without it a cell that does neither is plain
+    // text at its top indent.
+    BOOL m_formattedText = TRUE;
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -237,6 +257,24 @@ protected:
     void PaintHeader(CDC* dc);
     // A raised frame along the given sides (BF_LEFT, BF_TOP, BF_RIGHT, BF_BOTTOM, BF_RECT).
     void Paint3DFrame(CDC* dc, CRect rect, UINT sides);
+    // The raised fixed part's lines over a rectangle: the left and right
+    // edges of every fixed column; the top and bottom edges of every band of
+    // the default row height; and the margin below the rows, a raised frame
+    // around every fixed column.
+    void Paint3DVertLines(CDC* dc, CRect rect);
+    void Paint3DHorzLines(CDC* dc, CRect rect);
+    void Paint3DBottomMargin(CDC* dc, CRect rect);
+    // A line of the flat fixed part, given at its place 2 pixels inside the
+    // edge: with the fixed grid colour one line a pixel right and down of it,
+    // dotted by the options; without it, the first grid pen there and the
+    // second a pixel right and down, a sunken line.
+    void PaintFixedLine(CDC* dc, CPoint from, CPoint to);
+    // The vertical lines of the shown columns and, filling the whole height,
+    // the rows of the default height below the last row.
+    void PaintLinesBelowRows(CDC* dc);
+    // A line from one point to another (not including it) with a pen, or
+    // dotted in the pen's colour by the options.
+    void PaintLine(CDC* dc, CPoint from, CPoint to, COLORREF color, CPen* pen);
     // Scroll so that the row, or the non-fixed column, shows whole where it can.
     void ScrollToRow(int row);
     void ScrollToColumn(int column);
