@@ -1,6 +1,6 @@
 // What a grid paints, read back from the screen: grid lines by their
 // options, the flat and the raised fixed part, the indents and the
-// formatted-text option.
+// formatted-text option; and columns that the user sizes in the header.
 #include "grid_class_environment.h"
 #include "grid_host_dialog.h"
 
@@ -243,6 +243,35 @@ TEST(GridPaintingTest, InvalidatingTheFixedPartRepaintsItAlone) {
     EXPECT_TRUE(dialog.m_grid.toRepaint == dialog.m_grid.fixed);
     EXPECT_EQ(dialog.m_grid.toRepaint.top, kHeader);
     EXPECT_EQ(dialog.m_grid.toRepaint.right, kFixedRight);
+}
+
+// Drags a column's right edge in the header by some pixels.
+void dragHeaderEdge(kwtest::DialogWindow& d, int x, int by) {
+    HWND grid = d.Control(IDC_GRID);
+    PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 10));
+    PostMessageW(grid, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + by / 2, 10));
+    PostMessageW(grid, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + by, 10));
+    PostMessageW(grid, WM_LBUTTONUP, 0, MAKELPARAM(x + by, 10));
+    d.Key(VK_SHIFT);  // returns once the drag was handled
+}
+
+TEST(GridColumnSizingTest, TheUserDragsAColumnsEdgeInTheHeaderButNotAFixedSizeOne) {
+    NDataModelDataSet set;
+    fillRows(set);
+    CGridHostDialog<CGridCtrlForDataSet> dialog(layoutWith(kFlat), set);
+    dialog.m_setUp = [](CGridCtrlForDataSet& g) { g.GetColumns()[0].SetFixedSize(TRUE); };
+    std::vector<int> widths;
+    RunGridDialog(dialog, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+        dragHeaderEdge(d, kCellRight, 30);       // column 1 grows
+        dragHeaderEdge(d, kCellRight + 30, -50);  // and shrinks
+        dragHeaderEdge(d, kFixedRight, 30);       // the fixed-size column keeps its width
+        dragHeaderEdge(d, kCellRight - 20 + 100 + 1, 10);  // column 2, grabbed a pixel right of its edge
+        PostMessageW(d.Control(IDC_GRID), WM_MOUSEMOVE, 0, MAKELPARAM(300, 10));  // no button: no drag
+        d.Key(VK_SHIFT);
+        for (int i = 0; i < 3; ++i) widths.push_back(dialog.m_grid.GetColumns()[i].GetWidth());
+    });
+    EXPECT_EQ(widths, (std::vector<int>{40, 80, 110}));
+    EXPECT_TRUE(dialog.m_notices.empty());  // the header is no cell: nothing was picked
 }
 
 }  // namespace

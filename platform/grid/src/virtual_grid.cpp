@@ -13,6 +13,8 @@ constexpr wchar_t kGridClassName[] = L"CGridCtrl";
 constexpr int kCellButtonWidth = 18;
 // The colour of the first grid pen.
 constexpr COLORREF kGridLineColor = RGB(160, 160, 160);
+// How near a column's right edge in the header the pointer sizes the column.
+constexpr int kSizingMargin = 3;
 
 UINT drawTextFormat(int alignment) {
     return alignment == kwgrid::kAlignRight ? DT_RIGHT : alignment == kwgrid::kAlignCenter ? DT_CENTER : DT_LEFT;
@@ -27,6 +29,10 @@ BEGIN_MESSAGE_MAP(CVirtualGridCtrl, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_SETCURSOR()
+    ON_MESSAGE(WM_CAPTURECHANGED, &CVirtualGridCtrl::OnCaptureChanged)
     ON_WM_LBUTTONDBLCLK()
     ON_MESSAGE(WM_RBUTTONDOWN, &CVirtualGridCtrl::OnRButtonDown)
     ON_WM_KEYDOWN()
@@ -894,7 +900,52 @@ void CVirtualGridCtrl::OnSize(UINT, int, int) {
     Refresh();
 }
 
+int CVirtualGridCtrl::SizingColumnAt(CPoint point) {
+    if (point.y < 0 || point.y >= m_headerHeight) return -1;
+    // From the right, so that a column of width 0 under its neighbour's edge can be pulled open.
+    for (int column = m_columns.GetCount() - 1; column >= 0; --column) {
+        if (column >= m_fixed.GetCount() && column < m_visOrigin.x) continue;  // scrolled out of sight
+        if (std::abs(point.x - GetColumnRight(column)) <= kSizingMargin)
+            return m_columns[column].GetFixedSize() ? -1 : column;
+    }
+    return -1;
+}
+
+void CVirtualGridCtrl::OnMouseMove(UINT, CPoint point) {
+    if (m_sizingColumn < 0) return;
+    m_columns[m_sizingColumn].SetWidth(point.x - m_sizingGrip);
+    Refresh();
+}
+
+void CVirtualGridCtrl::OnLButtonUp(UINT, CPoint) {
+    if (m_sizingColumn >= 0) ReleaseCapture();
+}
+
+LRESULT CVirtualGridCtrl::OnCaptureChanged(WPARAM, LPARAM) {
+    m_sizingColumn = -1;
+    return 0;
+}
+
+BOOL CVirtualGridCtrl::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (hitTest == HTCLIENT && (m_sizingColumn >= 0 || SizingColumnAt(point) >= 0)) {
+        ::SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+        return TRUE;
+    }
+    return CWnd::OnSetCursor(wnd, hitTest, message);
+}
+
 void CVirtualGridCtrl::OnLButtonDown(UINT flags, CPoint point) {
+    if (const int column = SizingColumnAt(point); column >= 0) {
+        if (m_editing) EndEdit();
+        if (m_editing) return;  // a refused edit keeps the focus
+        m_sizingColumn = column;
+        m_sizingGrip = point.x - m_columns[column].GetWidth();
+        SetCapture();
+        return;
+    }
     if (!m_editing) SetFocus();
     CGridCell cell;
     if (!HitTest(point, cell)) return;

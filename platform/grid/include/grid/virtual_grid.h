@@ -20,7 +20,9 @@
 //
 // Painting: the cells (PaintCells), the grid lines below the last row, the
 // fixed part (PaintFixed, PaintFixedGrid) and the header, by the grid-line
-// options, the indents and the formatted-text option below.
+// options, the indents and the formatted-text option below. The user sizes
+// a column by dragging its right edge in the header, unless the column is
+// of fixed size.
 //
 // Notifications to the parent (WM_NOTIFY, GridNotify): -184 before an
 // edited text is stored, -181 when the focused cell changed, -192 when the
@@ -228,6 +230,10 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    afx_msg LRESULT OnCaptureChanged(WPARAM, LPARAM);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     afx_msg LRESULT OnRButtonDown(WPARAM flags, LPARAM point);
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
@@ -275,6 +281,9 @@ protected:
     // A line from one point to another (not including it) with a pen, or
     // dotted in the pen's colour by the options.
     void PaintLine(CDC* dc, CPoint from, CPoint to, COLORREF color, CPen* pen);
+    // The column whose right edge in the header is under the point and the
+    // user may drag, or -1.
+    int SizingColumnAt(CPoint point);
     // Scroll so that the row, or the non-fixed column, shows whole where it can.
     void ScrollToRow(int row);
     void ScrollToColumn(int column);
@@ -317,4 +326,6 @@ private:
     bool m_applying = false;       // inside SetEditText of UpdateEdit
     bool m_editRefused = false;    // SetFocusedEditText ran inside SetEditText
     bool m_ending = false;         // inside EndEdit: a box's focus change must not end it again
+    int m_sizingColumn = -1;       // the column whose width the user drags, or -1
+    int m_sizingGrip = 0;          // where in the column the drag holds it: the pointer's x less the width
 };
