@@ -2,9 +2,11 @@
 // parameters of a component, one row per parameter of a dataset of the
 // CSysComParamsSetTable layout. Grid column 1 is the value column (the
 // layout binds it to "parmvalue"); each row's InputMode decides how its value
-// is shown, offered for editing, checked and stored. A row grows to two text
-// lines when a word-wrapping cell does not fit; the vertical scroll bar still
-// moves by whole rows.
+// is shown, offered for editing, checked and stored: the grid's operations
+// hand the value column to the row's input-mode description
+// (controls/parm_input_modes.h, InputModeOf), which a grid of the family
+// replaces mode by mode. A row grows to two text lines when a word-wrapping
+// cell does not fit; the vertical scroll bar still moves by whole rows.
 //
 // An edit is applied once, by the grid's SetEditText (convert, check, store
 // or refuse with "输入不符合输入规则"); the end of an in-place edit stores
@@ -12,9 +14,12 @@
 // ParmEditNotify.
 #pragma once
 
+#include "controls/row_height_cache.h"
 #include "frame/export.h"
 
 #include <grid/dataset_grid.h>
+
+class CParmInputMode;
 
 // Sent to the parent after an in-place edit of a parameter ended.
 constexpr int GN_PARM_EDITED = -185;
@@ -33,12 +38,17 @@ struct ParmEditNotify {
 class KWCOMMONUI_API CGridCtrl_ParmsValue : public CGridCtrlForDataSet {
     DECLARE_DYNCREATE(CGridCtrl_ParmsValue)
 public:
+    // The column of the parameters' values.
+    static constexpr int kValueColumn = 1;
+
     CGridCtrl_ParmsValue();
     ~CGridCtrl_ParmsValue() override;
 
     // The value column's editor for the focused row's input mode.
     void SetInputMode() override;
-    // The row's own height (GetRowMaxHeight); every row operation of the grid follows it.
+    // The row's own height (GetRowMaxHeight), measured again only when its
+    // texts, column widths or the default height changed; every row
+    // operation of the grid follows it.
     int GetRowHeight(int row) override;
     CString GetEditText(CGridCell cell) override;
     // Converts, checks and stores an edit of the value column by the row's
@@ -66,16 +76,29 @@ public:
     // The height of a row: the default height, or two text lines when one of
     // its word-wrapping cells is more than 40 pixels wider than its column.
     int GetRowMaxHeight(int row);
+    // Writes each row of the dataset to the debug output as "field=value,"
+    // pairs (Globel_Function::TraceDataSet); changes nothing.
+    void TraceDataSet(NDataModelDataSet* dataSet);
 
 protected:
-    // 1 when the value passes: empty values always; a formula ("datatype" 2)
-    // without a rule when it evaluates with its special constants; otherwise
-    // the rule's check, if there is a rule.
+    friend class CParmRow;
+
+    // The description of an input mode number: the standard one
+    // (StandardParmInputMode) unless a grid of the family has its own.
+    virtual const CParmInputMode& InputModeOf(int mode) const;
+    // 1 when the value passes: empty values always; a formula
+    // (kDataTypeFormula) without a rule when it evaluates with its special
+    // constants; otherwise the rule's check, if there is a rule.
     int CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName);
 
 private:
-    // The diagram name of a stored diagram number in the open project's standard mode.
-    CString DiagramName(const CString& value);
-    // Puts the stored value back into the editor and tells the user.
-    void RefuseEdit(CGridCell cell);
+    // What a row's height is measured from: its word-wrapping cells, but not
+    // the value of a mode that never widens its row.
+    RowHeightInputs RowHeightInputsOf(int row);
+    // The default height, or two text lines when a cell's text is more than
+    // 40 pixels wider than its column.
+    int MeasureRowHeight(const RowHeightInputs& inputs);
+
+    RowHeightCache m_rowHeights;
+    CDC m_measuringDc;
 };

@@ -1,5 +1,7 @@
 #include "controls/parms_value_rules.h"
 
+#include "controls/parm_input_modes.h"
+
 #include <grid/grid_parts.h>
 #include <logicdata/gj_param.h>
 #include <mfc/exceptions.h>
@@ -43,17 +45,7 @@ bool showsOwnWording(const CString& name) {
 
 }  // namespace
 
-int EditStyleOf(int mode) {
-    switch (mode) {
-    case kModeClosedList:
-    case kModeOpenList: return kEditPickList;
-    case kModeComputed:
-    case kModeButton:
-    case kModeDiagram:
-    case kModeFree: return kEditButton;
-    default: return kEditTyped;
-    }
-}
+int EditStyleOf(int mode) { return StandardParmInputMode(mode).EditStyle(); }
 
 CString ComputedCellText(int comtype, const CString& name, const CString& invalidMsg) {
     if (showsOwnWording(name) || name == L"sxjqj" || name == L"jyzjj" || name == L"sgfsxcj") return invalidMsg;

@@ -21,6 +21,14 @@ enum InputMode {
     kModeFree = 7,       // typed text, never checked
 };
 
+// The "datatype" of a parameter row: how a typed value is converted and
+// checked. Any other number is plain text.
+enum ParmDataType {
+    kDataTypePlain = 0,
+    kDataTypeCode = 1,     // a code text: stored as ToCodeText gives it
+    kDataTypeFormula = 2,  // a number or formula that may hold special constants
+};
+
 // The edit style of the value column for a mode (0 typed, 1 cell button, 2 pick list).
 int EditStyleOf(int mode);
 
@@ -40,7 +48,7 @@ CString ListDisplayText(const CStringArray& values, const CStringArray& texts, c
 // CInvalidArgException.
 CString ClosedListValue(const CStringArray& values, const CStringArray& texts, const CString& text);
 
-// A code text ("datatype" 1) as it is stored: every '-' becomes '@', then upper case.
+// A code text (kDataTypeCode) as it is stored: every '-' becomes '@', then upper case.
 void ToCodeText(CString& text);
 
 // The height of a row with a word-wrapping cell of the given width whose text

@@ -69,6 +69,10 @@ TEST(GridLayoutTest, DamagedTextsAreRefusedWithTheirFaultAndChangeNothing) {
         {L"<GridSet><GridHeaderFace><Section ColumnName=\"a\" ColumnColor=\"red\"/></GridHeaderFace></GridSet>",
          L"ColumnColor"},
         {L"<GridSet><GridStytle><Rows Height=\"-3\"/></GridStytle></GridSet>", L"Height"},
+        // Numbers too big for an int are no numbers either.
+        {L"<GridSet><GridHeaderFace><Section ColumnName=\"a\" Width=\"99999999999\"/></GridHeaderFace></GridSet>",
+         L"Width"},
+        {L"<GridSet><GridStytle><Rows Height=\"2147483648\"/></GridStytle></GridSet>", L"Height"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);

@@ -1,12 +1,12 @@
 // The component-parameter grid as a user meets it: a real grid in a real
 // dialog on a parameter dataset with a row for every input mode, and the
 // same grid object as a host binds and asks it.
+#include "support/error_log.h"
 #include "support/grid_host_dialog.h"
 #include "support/sample_data.h"
 
 #include <controls/grid_ctrl_parms_value.h>
 #include <dataservice/sys_com_params_set_table.h>
-#include <kernel/kw_error.h>
 #include <mfc/afx.h>
 
 #include <gtest/gtest.h>
@@ -210,19 +210,6 @@ TEST(ParameterGridBindTest, TheFocusedRowIsKeptOrClampedToTheLastRow) {
     EXPECT_EQ(other.GetAsString(Fields::parmvalue, 1), L"C@9");  // row 0 after the sort: bh
 }
 
-// The bytes of the error log (UTF-8).
-std::string readLog() {
-    HANDLE file = CreateFileW(KWERROR::LogFilePath(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::string();
-    std::string bytes(size_t(GetFileSize(file, nullptr)), '\0');
-    DWORD read = 0;
-    ReadFile(file, bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    CloseHandle(file);
-    bytes.resize(read);
-    return bytes;
-}
-
 TEST(ParameterGridStoreTest, ModesWithoutAnEditorStoreOnlyWhatTheirRuleChecks) {
     BoundGrid g;
     kwtest::SampleData samples;
@@ -246,12 +233,9 @@ TEST(ParameterGridStoreTest, ModesWithoutAnEditorStoreOnlyWhatTheirRuleChecks) {
     // A closed list with no entries ends in a logged fault and stores nothing.
     g.set.SetAsString(Fields::listdata, gridRowOf(L"sfbh") + 1, L";");
     CString text = L"是";
-    const std::string before = readLog();
-    g.grid.SetEditText(CGridCell(1, gridRowOf(L"sfbh")), text);
+    const std::string logged = kwtest::LoggedBy([&] { g.grid.SetEditText(CGridCell(1, gridRowOf(L"sfbh")), text); });
     EXPECT_EQ(g.stored(L"sfbh"), L"1");
-    const std::string after = readLog();
-    ASSERT_GT(after.size(), before.size());
-    EXPECT_NE(after.substr(before.size()).find("[101] Error:SetEditText1,2,\xE6\x98\xAF"), std::string::npos);
+    EXPECT_NE(logged.find("[101] Error:SetEditText1,2,\xE6\x98\xAF"), std::string::npos);
     // The list helper of the value lists.
     CString out;
     EXPECT_EQ(g.grid.GetParmListValue(CGridCell(1, 0), L"否", kYesNo, out), 1);

@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& out, const GridNotice& n) {
                << testing::PrintToString(std::wstring(n.text.GetString()));
 }
 
-GridHostDialog::GridHostDialog(NDataModelDataSet& set, const wchar_t* layout)
+GridHostDialog::GridHostDialog(NDataModelDataSet& set, const CString& layout)
     : CDialog(IDD_GRID_HOST), m_set(set), m_layout(layout) {}
 
 std::vector<GridNotice> GridHostDialog::NoticesOf(int code) const {
@@ -73,6 +73,12 @@ void DriveGridHost(GridHostDialog& dialog, DialogDriver& driver, const GridHostS
                                     d.WaitClosed();
                                 });
     EXPECT_EQ(result, IDOK);
+}
+
+void DriveGridHost(GridHostDialog& dialog, const GridHostScript& script) {
+    DialogDriver driver;
+    DriveGridHost(dialog, driver, script);
+    EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
 }  // namespace kwtest

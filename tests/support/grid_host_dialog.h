@@ -40,7 +40,7 @@ std::ostream& operator<<(std::ostream& out, const GridNotice& notice);
 // and keeps what the grid showed when OK closed it.
 class GridHostDialog : public CDialog {
 public:
-    GridHostDialog(NDataModelDataSet& set, const wchar_t* layout);
+    GridHostDialog(NDataModelDataSet& set, const CString& layout);
 
     // Every notification of the grid, in order, and those of one code.
     std::vector<GridNotice> m_notices;
@@ -64,7 +64,7 @@ protected:
 
 private:
     NDataModelDataSet& m_set;
-    const wchar_t* m_layout;
+    CString m_layout;
 };
 
 // The dialog with its own grid object of the given class; m_setUp runs on
@@ -72,7 +72,7 @@ private:
 template <class Grid>
 class GridHost : public GridHostDialog {
 public:
-    GridHost(NDataModelDataSet& set, const wchar_t* layout) : GridHostDialog(set, layout) {}
+    GridHost(NDataModelDataSet& set, const CString& layout) : GridHostDialog(set, layout) {}
 
     Grid m_grid;
     std::function<void(Grid&)> m_setUp = [](Grid&) {};
@@ -87,5 +87,8 @@ using GridHostScript = std::function<void(Screen&, DialogWindow&)>;
 // Runs the dialog modally while the script drives it; the script ends with
 // the dialog open, and OK then closes it (the dialog must end with IDOK).
 void DriveGridHost(GridHostDialog& dialog, DialogDriver& driver, const GridHostScript& script);
+// The same with a driver of its own, for a script during which the dialog
+// shows no message box.
+void DriveGridHost(GridHostDialog& dialog, const GridHostScript& script);
 
 }  // namespace kwtest

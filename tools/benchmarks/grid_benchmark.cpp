@@ -5,6 +5,10 @@
 //   bind       - SetDataSet on the grid; LVM_SETITEMCOUNT on the list view
 //   paint page - repainting the whole visible page (RDW_UPDATENOW)
 //   page down  - scrolling one page down and repainting
+// The component-parameter grid's binding filters out hidden rows and sorts
+// by ParmID; it is also printed beside the same filter and sort of the same
+// rows held as plain structs, and the dataset's filter and sort alone beside
+// them too (the rest of binding is the grid's own part).
 // Each figure is the best of a few rounds, in milliseconds per operation.
 // Not a test: it prints figures.
 #include <controls/grid_ctrl_parms_value.h>
@@ -18,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -41,23 +46,46 @@ const wchar_t kParmsLayout[] =
     L"<Section Caption=\"参数值\" ColumnName=\"parmvalue\" Width=\"330\" WordWrap=\"true\"/>"
     L"</GridHeaderFace><GridStytle><HeaderStytle Height=\"22\"/><Rows Height=\"20\"/></GridStytle></GridSet>";
 
-// Component parameters of the typed, yes/no list and plain modes.
-void fillComponentParameters(NDataModelDataSet& set, int rows) {
-    using Fields = CSysComParamsSetTable::CFieldInfo;
-    set.InitFieldStr();
+using Fields = CSysComParamsSetTable::CFieldInfo;
+
+// One component parameter as plain data.
+struct PlainParameter {
+    int parmId;
+    CString name;
+    CString value;
+    CString mode;
+    CString hide;
+};
+
+// Component parameters of the typed, yes/no list and plain modes, out of
+// ParmID order, every tenth one hidden.
+std::vector<PlainParameter> componentParameters(int rows) {
     const wchar_t* const modes[] = {L"1", L"2", L"7"};
+    std::vector<PlainParameter> parameters;
+    parameters.reserve(size_t(rows));
     for (int i = 1; i <= rows; ++i) {
+        PlainParameter p;
+        p.parmId = int((long long)i * 7919 % rows) + 1;  // a permutation of 1 .. rows
+        p.name.Format(L"参数%d", i);
+        p.value.Format(L"A8@%d", 100 + i % 100);
+        p.mode = modes[i % 3];
+        p.hide = i % 10 ? L"0" : L"1";
+        parameters.push_back(p);
+    }
+    return parameters;
+}
+
+void fillComponentParameters(NDataModelDataSet& set, int rows) {
+    set.InitFieldStr();
+    for (const PlainParameter& p : componentParameters(rows)) {
         int row = set.InsertRow(0);
-        CString text;
-        set.SetAsInteger(Fields::ParmID, row, i);
+        set.SetAsInteger(Fields::ParmID, row, p.parmId);
         set.SetAsInteger(Fields::comtype, row, 101);
-        text.Format(L"参数%d", i);
-        set.SetAsString(Fields::parmname, row, text);
-        text.Format(L"A8@%d", 100 + i % 100);
-        set.SetAsString(Fields::parmvalue, row, text);
-        set.SetAsString(Fields::InputMode, row, modes[i % 3]);
+        set.SetAsString(Fields::parmname, row, p.name);
+        set.SetAsString(Fields::parmvalue, row, p.value);
+        set.SetAsString(Fields::InputMode, row, p.mode);
         set.SetAsString(Fields::listdata, row, L"是\\1;否\\0;");
-        set.SetAsString(Fields::Hide, row, L"0");
+        set.SetAsString(Fields::Hide, row, p.hide);
     }
 }
 
@@ -110,17 +138,52 @@ double bestMilliseconds(const std::function<void()>& setUp, const std::function<
     return best;
 }
 
-void print(int rows, const char* what, double grid, double list) {
-    std::printf("%7d rows  %-10s  grid %8.3f ms  list view %8.3f ms  ratio %5.2f\n", rows, what, grid, list,
-                list > 0 ? grid / list : 0.0);
+void print(int rows, const char* what, double grid, double baseline, const char* baselineName = "list view") {
+    std::printf("%7d rows  %-12s  grid %8.3f ms  %-13s %8.3f ms  ratio %5.2f\n", rows, what, grid, baselineName,
+                baseline, baseline > 0 ? grid / baseline : 0.0);
 }
 
+// Binding's filter and sort: the dataset's own, and the same work on plain structs.
+void measureFilterAndSort(int rows, double bindGrid) {
+    std::unique_ptr<CSysComParamsSetTable> set;
+    const double dataset = bestMilliseconds(
+        [&] {
+            set = std::make_unique<CSysComParamsSetTable>();
+            fillComponentParameters(*set, rows);
+        },
+        [&] {
+            set->SetFilter(Fields::Hide, L"=", L"0");
+            set->DoFilter();
+            set->AddSortField(Fields::ParmID, 1);
+            set->Sort();
+        },
+        1);
+    const std::vector<PlainParameter> all = componentParameters(rows);
+    std::vector<const PlainParameter*> shown;
+    const double structs = bestMilliseconds([&] { shown.clear(); },
+                                            [&] {
+                                                for (const PlainParameter& p : all)
+                                                    if (p.hide == L"0") shown.push_back(&p);
+                                                std::stable_sort(shown.begin(), shown.end(),
+                                                                 [](const PlainParameter* a, const PlainParameter* b) {
+                                                                     return a->parmId < b->parmId;
+                                                                 });
+                                            },
+                                            1);
+    print(rows, "bind", bindGrid, structs, "plain structs");
+    std::printf("%7d rows  %-12s  set  %8.3f ms  %-13s %8.3f ms  ratio %5.2f  (the grid's own part %.3f ms)\n", rows,
+                "filter+sort", dataset, "plain structs", structs, structs > 0 ? dataset / structs : 0.0,
+                bindGrid - dataset);
+}
+
+// Returns the time of binding.
 template <class Grid, class Set>
-void measure(const char* title, int rows, CBenchWindow& window, void (*fill)(NDataModelDataSet&, int),
-             const wchar_t* layout) {
-    Set set;
-    fill(set, rows);
-    window.m_set = &set;
+double measure(const char* title, int rows, CBenchWindow& window, void (*fill)(NDataModelDataSet&, int),
+               const wchar_t* layout) {
+    // Binding filters and sorts the set in place: every round binds a fresh one.
+    auto set = std::make_unique<Set>();
+    fill(*set, rows);
+    window.m_set = set.get();
     std::printf("%s\n", title);
 
     Grid grid;
@@ -135,38 +198,59 @@ void measure(const char* title, int rows, CBenchWindow& window, void (*fill)(NDa
         column.pszText = const_cast<wchar_t*>(field.GetString());
         column.iSubItem = i;
         SendMessageW(list, LVM_INSERTCOLUMNW, i, LPARAM(&column));
-        window.m_fields.push_back(set.GetColNum(field));
+        window.m_fields.push_back(set->GetColNum(field));
     }
     auto redraw = [](HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
 
-    const double bindGrid = bestMilliseconds([&] { grid.SetDataSet(nullptr); }, [&] { grid.SetDataSet(&set); }, 1);
+    const double bindGrid = bestMilliseconds(
+        [&] {
+            grid.SetDataSet(nullptr);
+            set = std::make_unique<Set>();
+            fill(*set, rows);
+        },
+        [&] { grid.SetDataSet(set.get()); }, 1);
+    window.m_set = set.get();
+    const int shownRows = set->GetRowCount();
     const double bindList = bestMilliseconds([&] { SendMessageW(list, LVM_SETITEMCOUNT, 0, 0); },
-                                             [&] { SendMessageW(list, LVM_SETITEMCOUNT, rows, 0); }, 1);
+                                             [&] { SendMessageW(list, LVM_SETITEMCOUNT, shownRows, 0); }, 1);
     print(rows, "bind", bindGrid, bindList);
 
-    const double paintGrid = bestMilliseconds([&] { grid.SetTopRow(rows / 2); }, [&] { redraw(grid.m_hWnd); }, kRepeats);
+    const double paintGrid =
+        bestMilliseconds([&] { grid.SetTopRow(shownRows / 2); }, [&] { redraw(grid.m_hWnd); }, kRepeats);
     const double paintList = bestMilliseconds(
-        [&] { SendMessageW(list, LVM_ENSUREVISIBLE, rows / 2, FALSE); }, [&] { redraw(list); }, kRepeats);
+        [&] { SendMessageW(list, LVM_ENSUREVISIBLE, shownRows / 2, FALSE); }, [&] { redraw(list); }, kRepeats);
     print(rows, "paint page", paintGrid, paintList);
 
-    const double downGrid = bestMilliseconds([&] { grid.SetTopRow(rows / 2); },
-                                             [&] {
-                                                 grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
-                                                 grid.UpdateWindow();
-                                             },
-                                             kRepeats);
-    const double downList = bestMilliseconds([&] { SendMessageW(list, LVM_ENSUREVISIBLE, rows / 2, FALSE); },
-                                             [&] {
-                                                 SendMessageW(list, WM_VSCROLL, SB_PAGEDOWN, 0);
-                                                 UpdateWindow(list);
-                                             },
-                                             kRepeats);
+    // Every round pages through rows it has not shown before.
+    int gridStart = shownRows / 4;
+    const double downGrid = bestMilliseconds(
+        [&] {
+            grid.SetTopRow(gridStart);
+            gridStart += shownRows / 10;
+        },
+        [&] {
+            grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+            grid.UpdateWindow();
+        },
+        kRepeats);
+    int listStart = shownRows / 4;
+    const double downList = bestMilliseconds(
+        [&] {
+            SendMessageW(list, LVM_ENSUREVISIBLE, listStart, FALSE);
+            listStart += shownRows / 10;
+        },
+        [&] {
+            SendMessageW(list, WM_VSCROLL, SB_PAGEDOWN, 0);
+            UpdateWindow(list);
+        },
+        kRepeats);
     print(rows, "page down", downGrid, downList);
 
     DestroyWindow(list);
     grid.DestroyWindow();
     window.m_set = nullptr;
     window.m_fields.clear();
+    return bindGrid;
 }
 
 }  // namespace
@@ -186,9 +270,11 @@ int main() {
     std::printf("Dataset grid beside a virtual list view, best of %d rounds\n", kRounds);
     for (int rows : {10000, 100000})
         measure<CGridCtrlForDataSet, NDataModelDataSet>("dataset grid", rows, window, fillParameters, kLayout);
-    for (int rows : {10000, 100000})
-        measure<CGridCtrl_ParmsValue, CSysComParamsSetTable>("component-parameter grid", rows, window,
-                                                             fillComponentParameters, kParmsLayout);
+    for (int rows : {10000, 100000}) {
+        const double bind = measure<CGridCtrl_ParmsValue, CSysComParamsSetTable>(
+            "component-parameter grid", rows, window, fillComponentParameters, kParmsLayout);
+        measureFilterAndSort(rows, bind);
+    }
     window.DestroyWindow();
     return 0;
 }

@@ -16,27 +16,33 @@ int CGridCtrlForDataSet::FieldIndexOf(int column) const {
     return set && m_columns.Exists(column) ? set->GetColNum(m_columns[column].GetCaption()) : -1;
 }
 
+int CGridCtrlForDataSet::DataRowOf(CGridCell cell) const {
+    NDataModelDataSet* set = m_dataSet.Get();
+    return set && cell.y >= 0 && cell.y < set->GetRowCount() ? cell.y + 1 : 0;
+}
+
 void CGridCtrlForDataSet::RefreshRowCount() {
     NDataModelDataSet* set = m_dataSet.Get();
     SetRowCount(set ? set->GetRowCount() : 0);
 }
 
 CString CGridCtrlForDataSet::GetCellText(CGridCell cell) {
-    NDataModelDataSet* set = m_dataSet.Get();
+    const int row = DataRowOf(cell);
     const int field = FieldIndexOf(cell.x);
-    if (!set || field < 0 || cell.y < 0 || cell.y >= set->GetRowCount()) return CString();
-    return set->GetAsString(field, cell.y + 1);
+    if (!row || field < 0) return CString();
+    return m_dataSet->GetAsString(field, row);
 }
 
 CString CGridCtrlForDataSet::GetEditText(CGridCell cell) { return CGridCtrlForDataSet::GetCellText(cell); }
 
 void CGridCtrlForDataSet::SetEditText(CGridCell cell, CString& text) {
-    NDataModelDataSet* set = m_dataSet.Get();
+    const int row = DataRowOf(cell);
     const int field = FieldIndexOf(cell.x);
-    if (!set || field < 0 || cell.y < 0 || cell.y >= set->GetRowCount()) return;
-    if (set->SetAsString(field, cell.y + 1, text)) return;
+    if (!row || field < 0) return;
+    NDataModelDataSet* set = m_dataSet.Get();
+    if (set->SetAsString(field, row, text)) return;
     // The field's type does not take the text: keep the stored value.
-    SetFocusedEditText(set->GetAsString(field, cell.y + 1));
+    SetFocusedEditText(set->GetAsString(field, row));
     const int type = set->GetFieldDataType(field);
     AfxMessageBox(type == DM_FIELD_INTEGER ? L"请输入整数!" : type == DM_FIELD_FLOAT ? L"请输入数字!" : L"输入的值无效!",
                   MB_OK | MB_ICONWARNING);

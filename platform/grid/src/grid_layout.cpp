@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <cwchar>
 
@@ -37,14 +39,15 @@ bool hasAttribute(const XML_Char** attributes, const wchar_t* name) {
     return false;
 }
 
-// A whole decimal number, or nothing.
+// A whole decimal number that fits an int, or nothing.
 bool readInt(const CString& text, int& value) {
     CString t = text;
     t.Trim();
     if (t.IsEmpty()) return false;
     wchar_t* end = nullptr;
-    long v = wcstol(t.GetString(), &end, 10);
-    if (*end != L'\0') return false;
+    errno = 0;
+    const long long v = wcstoll(t.GetString(), &end, 10);
+    if (*end != L'\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
     value = int(v);
     return true;
 }

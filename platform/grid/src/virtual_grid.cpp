@@ -11,6 +11,10 @@ namespace {
 constexpr UINT kEditorId = 1;
 constexpr wchar_t kGridClassName[] = L"CGridCtrl";
 constexpr int kCellButtonWidth = 18;
+// The colour of the first grid pen.
+constexpr COLORREF kGridLineColor = RGB(160, 160, 160);
+// How near a column's right edge in the header the pointer sizes the column.
+constexpr int kSizingMargin = 3;
 
 UINT drawTextFormat(int alignment) {
     return alignment == kwgrid::kAlignRight ? DT_RIGHT : alignment == kwgrid::kAlignCenter ? DT_CENTER : DT_LEFT;
@@ -25,6 +29,10 @@ BEGIN_MESSAGE_MAP(CVirtualGridCtrl, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_SETCURSOR()
+    ON_MESSAGE(WM_CAPTURECHANGED, &CVirtualGridCtrl::OnCaptureChanged)
     ON_WM_LBUTTONDBLCLK()
     ON_MESSAGE(WM_RBUTTONDOWN, &CVirtualGridCtrl::OnRButtonDown)
     ON_WM_KEYDOWN()
@@ -40,7 +48,7 @@ BEGIN_MESSAGE_MAP(CVirtualGridCtrl, CWnd)
 END_MESSAGE_MAP()
 
 CVirtualGridCtrl::CVirtualGridCtrl() {
-    m_gridPen1.CreatePen(PS_SOLID, 1, RGB(160, 160, 160));
+    m_gridPen1.CreatePen(PS_SOLID, 1, kGridLineColor);
     m_gridPen2.CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
 }
 
@@ -106,7 +114,7 @@ void CVirtualGridCtrl::UpdateScrollBars() {
         v.nPage = 1;
         v.nPos = m_vertPos;
     }
-    SetScrollInfo(SB_VERT, &v, TRUE);
+    SetScrollBar(SB_VERT, v);
     CRect grid = GetGridRect();
     SCROLLINFO h{sizeof(h), SIF_RANGE | SIF_PAGE | SIF_POS};
     if (m_columns.GetCount() > 0) {
@@ -114,7 +122,18 @@ void CVirtualGridCtrl::UpdateScrollBars() {
         h.nPage = UINT(std::max(0, grid.Width() - GetFixedWidth()));
         h.nPos = m_horzPos;
     }
-    SetScrollInfo(SB_HORZ, &h, TRUE);
+    SetScrollBar(SB_HORZ, h);
+}
+
+void CVirtualGridCtrl::SetScrollBar(int bar, const SCROLLINFO& info) {
+    SCROLLINFO now{};
+    const bool same = GetScrollInfo(bar, &now) &&
+                      (!(info.fMask & SIF_RANGE) || (now.nMin == info.nMin && now.nMax == info.nMax)) &&
+                      (!(info.fMask & SIF_PAGE) || now.nPage == info.nPage) &&
+                      (!(info.fMask & SIF_POS) || now.nPos == info.nPos);
+    if (same) return;
+    SCROLLINFO copy = info;
+    SetScrollInfo(bar, &copy, TRUE);
 }
 
 void CVirtualGridCtrl::SetCursor(CGridCell cell, BOOL select, BOOL show) {
@@ -208,49 +227,169 @@ void CVirtualGridCtrl::SetEditText(CGridCell, CString&) {}
 void CVirtualGridCtrl::PaintText(CDC* dc, CRect rect, int leftIndent, int topIndent, int alignment, BOOL multiLine,
                                  BOOL wordWrap, const CString& text) {
     CString copy = text;
-    UINT format = DT_NOPREFIX | drawTextFormat(alignment);
-    if (!multiLine && !wordWrap) format |= DT_SINGLELINE | DT_VCENTER | (alignment == kwgrid::kAlignLeft ? DT_END_ELLIPSIS : 0);
-    if (wordWrap) format |= DT_WORDBREAK | DT_EDITCONTROL;
-    if (multiLine || wordWrap) rect.top += topIndent;
-    DRAWTEXTPARAMS params{sizeof(params), 0, leftIndent, m_textIndent, 0};
     dc->SetBkMode(TRANSPARENT);
-    dc->DrawTextEx(copy.GetBuffer(), copy.GetLength(), &rect, format, &params);
-    copy.ReleaseBuffer();
+    if (multiLine || wordWrap || m_formattedText) {
+        UINT format = DT_NOPREFIX | drawTextFormat(alignment);
+        if (!multiLine && !wordWrap)
+            format |= DT_SINGLELINE | DT_VCENTER | (alignment == kwgrid::kAlignLeft ? DT_END_ELLIPSIS : 0);
+        if (wordWrap) format |= DT_WORDBREAK | DT_EDITCONTROL;
+        rect.top += topIndent;
+        DRAWTEXTPARAMS params{sizeof(params), 0, leftIndent, m_rightIndent, 0};
+        dc->DrawTextEx(copy.GetBuffer(), copy.GetLength(), &rect, format, &params);
+        copy.ReleaseBuffer();
+        return;
+    }
+    const int x = alignment == kwgrid::kAlignRight    ? rect.right - m_rightIndent
+                  : alignment == kwgrid::kAlignCenter ? rect.left + leftIndent + rect.Width() / 2
+                                                      : rect.left + leftIndent;
+    const UINT align = alignment == kwgrid::kAlignRight    ? TA_RIGHT
+                       : alignment == kwgrid::kAlignCenter ? TA_CENTER
+                                                           : TA_LEFT;
+    const UINT oldAlign = dc->SetTextAlign(align | TA_TOP);
+    ::ExtTextOutW(dc->GetSafeHdc(), x, rect.top + topIndent, ETO_CLIPPED, &rect, copy.GetString(),
+                  UINT(copy.GetLength()), nullptr);
+    dc->SetTextAlign(oldAlign);
 }
 
 void CVirtualGridCtrl::PaintFixedGrid(CDC* dc) {
     if (m_fixed.GetCount() == 0) return;
-    CRect fixed = GetFixedRect();
-    if (!m_fixed.GetFlat()) {
-        // Raised: a frame around every shown fixed cell.
-        int top = GetRowTopBottom(m_visOrigin.y).top;
-        for (int i = 0; i < m_visSize.y; ++i) {
+    const CRect fixed = GetFixedRect();
+    const bool vert = m_gridLines & kLinesVert;
+    const bool horz = m_gridLines & kLinesHorz;
+    const bool fullHeight = m_gridLines & kLinesFullHeight;
+    const int firstTop = GetRowTopBottom(m_visOrigin.y).top;
+    const int shownBottom = firstTop + GetRowsHeight(m_visOrigin.y, m_visOrigin.y + m_visSize.y - 1);
+    const int fixedColumns = std::min(m_fixed.GetCount(), m_columns.GetCount());
+    if (m_fixed.GetFlat()) {
+        if (vert) {
+            const int bottom = m_gridLines & (kLinesVertToEnd | kLinesFullHeight) ? fixed.bottom : shownBottom;
+            for (int column = 0; column < fixedColumns; ++column) {
+                // From the top of the separating line of PaintFixed, which a dotted line then matches.
+                const int x = GetColumnRight(column) - 2;
+                PaintFixedLine(dc, CPoint(x, fixed.top - 1), CPoint(x, bottom));
+            }
+        }
+        if (horz) {
+            const int rows = fullHeight && m_rows.GetHeight() > 0 ? fixed.Height() / m_rows.GetHeight() : m_visSize.y;
+            int bottom = firstTop;
+            for (int i = 0; i < rows; ++i) {
+                bottom += GetRowHeight(m_visOrigin.y + i);
+                PaintFixedLine(dc, CPoint(fixed.left, bottom - 2), CPoint(fixed.right, bottom - 2));
+            }
+        }
+        return;
+    }
+    if (vert && horz) {
+        CRect area = fixed;
+        if (!fullHeight) area.bottom = std::min(int(area.bottom), shownBottom);
+        // Row by row, one past the shown ones while the area goes on.
+        int top = firstTop;
+        for (int i = 0; i <= m_visSize.y && top < area.bottom; ++i) {
             const int bottom = top + GetRowHeight(m_visOrigin.y + i);
             int left = fixed.left;
-            for (int column = 0; column < m_fixed.GetCount() && column < m_columns.GetCount(); ++column) {
+            for (int column = 0; column < fixedColumns; ++column) {
                 CRect rect(left, top, left + m_columns[column].GetWidth(), bottom);
                 left = rect.right;
                 if (rect.Width() > 0 && dc->RectVisible(&rect)) Paint3DFrame(dc, rect, BF_RECT);
             }
             top = bottom;
         }
-        return;
+        if (fullHeight) return;
+        const CRect rest(fixed.left, area.bottom, fixed.right, fixed.bottom);
+        if (m_gridLines & kLinesVertToEnd)
+            Paint3DVertLines(dc, rest);
+        else
+            Paint3DBottomMargin(dc, rest);
+    } else if (vert) {
+        Paint3DVertLines(dc, fixed);
+    } else if (horz) {
+        CRect lines = fixed;
+        if (!fullHeight) lines.bottom = std::min(int(lines.bottom), int(lines.top) + m_visSize.y * m_rows.GetHeight());
+        Paint3DHorzLines(dc, lines);
+        if (!fullHeight) Paint3DBottomMargin(dc, CRect(fixed.left, lines.bottom, fixed.right, fixed.bottom));
+    } else {
+        Paint3DBottomMargin(dc, fixed);
     }
-    // Flat: one separating line, in the fixed part's own colour when it has one.
-    CPen colour;
-    if (m_fixed.HasGridColor()) colour.CreatePen(PS_SOLID, 1, m_fixed.GetGridColor());
-    CPen* old = dc->SelectObject(m_fixed.HasGridColor() ? &colour : &m_gridPen1);
-    dc->MoveTo(fixed.right - 1, fixed.top - 1);
-    dc->LineTo(fixed.right - 1, fixed.bottom);
-    dc->SelectObject(old);
 }
 
 void CVirtualGridCtrl::Paint3DFrame(CDC* dc, CRect rect, UINT sides) {
     DrawEdge(dc->GetSafeHdc(), &rect, BDR_RAISEDINNER, sides);
 }
 
+void CVirtualGridCtrl::Paint3DVertLines(CDC* dc, CRect rect) {
+    int left = GetGridRect().left;
+    for (int column = 0; column < m_fixed.GetCount() && column < m_columns.GetCount(); ++column) {
+        const CRect band(left, rect.top, left + m_columns[column].GetWidth(), rect.bottom);
+        left = band.right;
+        if (band.Width() > 0 && band.Height() > 0) Paint3DFrame(dc, band, BF_LEFT | BF_RIGHT);
+    }
+}
+
+void CVirtualGridCtrl::Paint3DHorzLines(CDC* dc, CRect rect) {
+    const int height = m_rows.GetHeight();
+    if (height <= 0) return;
+    for (int top = rect.top; top < rect.bottom; top += height) {
+        const CRect band(rect.left, top, rect.right, std::min(top + height, int(rect.bottom)));
+        Paint3DFrame(dc, band, BF_TOP | BF_BOTTOM);
+    }
+}
+
+void CVirtualGridCtrl::Paint3DBottomMargin(CDC* dc, CRect rect) {
+    int left = GetGridRect().left;
+    for (int column = 0; column < m_fixed.GetCount() && column < m_columns.GetCount(); ++column) {
+        const CRect panel(left, rect.top, left + m_columns[column].GetWidth(), rect.bottom);
+        left = panel.right;
+        if (panel.Width() > 0 && panel.Height() > 0) Paint3DFrame(dc, panel, BF_RECT);
+    }
+}
+
+void CVirtualGridCtrl::PaintFixedLine(CDC* dc, CPoint from, CPoint to) {
+    const CSize shifted(1, 1);
+    if (m_fixed.HasGridColor()) {
+        CPen colour(PS_SOLID, 1, m_fixed.GetGridColor());
+        PaintLine(dc, from + shifted, to + shifted, m_fixed.GetGridColor(), &colour);
+        return;
+    }
+    PaintLine(dc, from, to, kGridLineColor, &m_gridPen1);
+    PaintLine(dc, from + shifted, to + shifted, RGB(255, 255, 255), &m_gridPen2);
+}
+
+void CVirtualGridCtrl::PaintLine(CDC* dc, CPoint from, CPoint to, COLORREF color, CPen* pen) {
+    CPen dotted;
+    if (m_gridLines & kLinesDotted) {
+        // Every other pixel.
+        LOGBRUSH brush{BS_SOLID, color, 0};
+        dotted.Attach(::ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &brush, 0, nullptr));
+        pen = &dotted;
+    }
+    CPen* old = dc->SelectObject(pen);
+    dc->MoveTo(from);
+    dc->LineTo(to);
+    dc->SelectObject(old);
+}
+
+void CVirtualGridCtrl::PaintLinesBelowRows(CDC* dc) {
+    if (!(m_gridLines & (kLinesVertToEnd | kLinesFullHeight)) || m_visSize.x == 0) return;
+    const CRect grid = GetGridRect();
+    const int top = m_visSize.y ? GetRowTopBottom(m_visOrigin.y + m_visSize.y - 1).bottom : grid.top;
+    if (top >= grid.bottom) return;
+    const int left = GetColumnLeft(m_visOrigin.x);
+    const int right = GetColumnRight(m_visOrigin.x + m_visSize.x - 1);
+    if (m_gridLines & kLinesVert) {
+        for (int column = m_visOrigin.x; column < m_visOrigin.x + m_visSize.x; ++column) {
+            const int x = GetColumnRight(column) - 1;
+            PaintLine(dc, CPoint(x, top), CPoint(x, grid.bottom), kGridLineColor, &m_gridPen1);
+        }
+    }
+    const int height = m_rows.GetHeight();
+    if ((m_gridLines & kLinesFullHeight) && (m_gridLines & kLinesHorz) && height > 0) {
+        for (int y = top + height - 1; y < grid.bottom; y += height)
+            PaintLine(dc, CPoint(left, y), CPoint(right, y), kGridLineColor, &m_gridPen1);
+    }
+}
+
 void CVirtualGridCtrl::PaintFixed(CDC* dc) {
-    if (m_fixed.GetCount() == 0 || m_visSize.y == 0) return;
+    if (m_fixed.GetCount() == 0) return;
     CRect grid = GetGridRect();
     int top = GetRowTopBottom(m_visOrigin.y).top;
     for (int i = 0; i < m_visSize.y; ++i) {
@@ -264,6 +403,10 @@ void CVirtualGridCtrl::PaintFixed(CDC* dc) {
         }
         top = bottom;
     }
+    if (!m_fixed.GetFlat()) return;
+    // The line that parts the flat fixed part from the cells, over its whole height.
+    const CRect fixed = GetFixedRect();
+    PaintFixedLine(dc, CPoint(fixed.right - 2, fixed.top - 1), CPoint(fixed.right - 2, fixed.bottom));
 }
 
 void CVirtualGridCtrl::PaintCell(CDC* dc, CGridCell cell, CRect rect) {
@@ -280,14 +423,13 @@ void CVirtualGridCtrl::PaintCell(CDC* dc, CGridCell cell, CRect rect) {
         dc->SetTextColor(GetSysColor(COLOR_BTNTEXT));
         dc->DrawText(CString(L"..."), &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
-    dc->SelectObject(&m_gridPen1);
-    if (m_vertLines) {
-        dc->MoveTo(rect.right - 1, rect.top);
-        dc->LineTo(rect.right - 1, rect.bottom);
-    }
-    if (m_horzLines) {
-        dc->MoveTo(rect.left, rect.bottom - 1);
-        dc->LineTo(rect.right, rect.bottom - 1);
+    if (cell.x >= m_fixed.GetCount()) {  // the fixed part has lines of its own (PaintFixedGrid)
+        if (m_gridLines & kLinesVert)
+            PaintLine(dc, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom), kGridLineColor,
+                      &m_gridPen1);
+        if (m_gridLines & kLinesHorz)
+            PaintLine(dc, CPoint(rect.left, rect.bottom - 1), CPoint(rect.right, rect.bottom - 1), kGridLineColor,
+                      &m_gridPen1);
     }
     if (cell == m_cellFocused && GetFocus() == this) {
         CRect focus = rect;
@@ -318,6 +460,7 @@ void CVirtualGridCtrl::FinishEditing() { HideEdit(); }
 void CVirtualGridCtrl::SetDataSet(NDataModelDataSet*) {}
 
 BOOL CVirtualGridCtrl::GridKeyDown(UINT key) {
+    if (m_editing) return EditorKeyDown(key);
     if (m_rows.GetCount() == 0 || m_columns.GetCount() == 0) return FALSE;
     CGridCell cell = m_cellFocused;
     const int page = std::max(1, m_visSize.y - 1);
@@ -347,6 +490,20 @@ BOOL CVirtualGridCtrl::GridKeyDown(UINT key) {
     return TRUE;
 }
 
+BOOL CVirtualGridCtrl::EditorKeyDown(UINT key) {
+    const bool listOpen = m_list && GetEditWindow() == m_list && m_list->GetDroppedState();
+    if (listOpen) return FALSE;  // the drop-down list takes Enter and Escape
+    if (key == VK_RETURN) {
+        EndEdit();
+        return TRUE;
+    }
+    if (key == VK_ESCAPE) {
+        CancelEdit();
+        return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL CVirtualGridCtrl::PreTranslateMessage(MSG* msg) {
     const bool inEditor = m_editing && GetEditWindow() &&
                           (msg->hwnd == GetEditWindow()->m_hWnd || IsChild(GetEditWindow()->m_hWnd, msg->hwnd));
@@ -358,20 +515,7 @@ BOOL CVirtualGridCtrl::PreTranslateMessage(MSG* msg) {
     if (msg->message != WM_KEYDOWN) return CWnd::PreTranslateMessage(msg);
     const UINT key = UINT(msg->wParam);
     if (inEditor) {
-        const bool listOpen = m_list && GetEditWindow() == m_list && m_list->GetDroppedState();
-        if (key == VK_RETURN && !listOpen) {
-            EndEdit();
-            return TRUE;
-        }
-        if (key == VK_ESCAPE && !listOpen) {
-            CancelEdit();
-            return TRUE;
-        }
-        if ((key == VK_UP || key == VK_DOWN) && GetEditWindow() == m_edit) {
-            EndEdit();
-            if (!m_editing) GridKeyDown(key);
-            return TRUE;
-        }
+        if (GridKeyDown(key)) return TRUE;
         if (key == VK_TAB) EndEdit();  // the dialog then moves the focus
         return FALSE;
     }
@@ -467,6 +611,12 @@ BOOL CVirtualGridCtrl::HitTest(CPoint point, CGridCell& cell) {
     return FALSE;
 }
 
+void CVirtualGridCtrl::InvalidateFixed() {
+    if (!m_hWnd) return;
+    const CRect fixed = GetFixedRect();
+    InvalidateRect(&fixed, FALSE);
+}
+
 CRect CVirtualGridCtrl::GetCellRect(CGridCell cell) {
     CRect band = GetRowTopBottom(cell.y);
     return CRect(GetColumnLeft(cell.x), band.top, GetColumnRight(cell.x), band.bottom);
@@ -547,6 +697,12 @@ CWnd* CVirtualGridCtrl::GetEditWindow() const {
     return m_edit;
 }
 
+CEdit* CVirtualGridCtrl::GetEditBox() const {
+    CWnd* editor = GetEditWindow();
+    if (!editor) return nullptr;
+    return editor == m_list ? static_cast<CEdit*>(m_list->TypingEdit()) : m_edit;
+}
+
 CString CVirtualGridCtrl::GetEditorText() const {
     CWnd* editor = GetEditWindow();
     return editor ? editor->GetWindowText() : CString();
@@ -593,11 +749,10 @@ void CVirtualGridCtrl::StartEdit(UINT typedChar) {
     m_editTyped = typedChar != 0;
     editor->ShowWindow(SW_SHOW);
     editor->SetFocus();
-    kwgrid::InplaceEdit* typing = editor == m_list ? m_list->TypingEdit() : m_edit;
     if (typedChar)
-        typing->SetSel(text.GetLength(), text.GetLength());
+        GetEditBox()->SetSel(text.GetLength(), text.GetLength());
     else
-        typing->SetSel(0, -1);
+        GetEditBox()->SetSel(0, -1);
 }
 
 BOOL CVirtualGridCtrl::UpdateEdit(BOOL keepEditing) {
@@ -652,10 +807,9 @@ void CVirtualGridCtrl::HideEdit() {
 void CVirtualGridCtrl::CancelEdit() { HideEdit(); }
 
 void CVirtualGridCtrl::TypeIntoEditor(UINT ch, UINT repeat, UINT flags) {
-    CWnd* editor = GetEditWindow();
-    if (!editor) return;
-    kwgrid::InplaceEdit* typing = editor == m_list ? m_list->TypingEdit() : m_edit;
-    typing->SendMessage(WM_CHAR, ch, MAKELPARAM(repeat, flags));
+    CEdit* box = GetEditBox();
+    if (!box) return;
+    box->SendMessage(WM_CHAR, ch, MAKELPARAM(repeat, flags));
     EditChange(ch, repeat, flags);
 }
 
@@ -730,6 +884,7 @@ void CVirtualGridCtrl::OnPaint() {
     memory.FillSolidRect(&client, m_clrBack);
     UpdateVisOriginSize();
     PaintCells(&memory);
+    PaintLinesBelowRows(&memory);
     PaintFixed(&memory);
     PaintFixedGrid(&memory);
     PaintHeader(&memory);
@@ -745,7 +900,52 @@ void CVirtualGridCtrl::OnSize(UINT, int, int) {
     Refresh();
 }
 
+int CVirtualGridCtrl::SizingColumnAt(CPoint point) {
+    if (point.y < 0 || point.y >= m_headerHeight) return -1;
+    // From the right, so that a column of width 0 under its neighbour's edge can be pulled open.
+    for (int column = m_columns.GetCount() - 1; column >= 0; --column) {
+        if (column >= m_fixed.GetCount() && column < m_visOrigin.x) continue;  // scrolled out of sight
+        if (std::abs(point.x - GetColumnRight(column)) <= kSizingMargin)
+            return m_columns[column].GetFixedSize() ? -1 : column;
+    }
+    return -1;
+}
+
+void CVirtualGridCtrl::OnMouseMove(UINT, CPoint point) {
+    if (m_sizingColumn < 0) return;
+    m_columns[m_sizingColumn].SetWidth(point.x - m_sizingGrip);
+    Refresh();
+}
+
+void CVirtualGridCtrl::OnLButtonUp(UINT, CPoint) {
+    if (m_sizingColumn >= 0) ReleaseCapture();
+}
+
+LRESULT CVirtualGridCtrl::OnCaptureChanged(WPARAM, LPARAM) {
+    m_sizingColumn = -1;
+    return 0;
+}
+
+BOOL CVirtualGridCtrl::OnSetCursor(CWnd* wnd, UINT hitTest, UINT message) {
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (hitTest == HTCLIENT && (m_sizingColumn >= 0 || SizingColumnAt(point) >= 0)) {
+        ::SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+        return TRUE;
+    }
+    return CWnd::OnSetCursor(wnd, hitTest, message);
+}
+
 void CVirtualGridCtrl::OnLButtonDown(UINT flags, CPoint point) {
+    if (const int column = SizingColumnAt(point); column >= 0) {
+        if (m_editing) EndEdit();
+        if (m_editing) return;  // a refused edit keeps the focus
+        m_sizingColumn = column;
+        m_sizingGrip = point.x - m_columns[column].GetWidth();
+        SetCapture();
+        return;
+    }
     if (!m_editing) SetFocus();
     CGridCell cell;
     if (!HitTest(point, cell)) return;

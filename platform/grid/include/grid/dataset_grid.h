@@ -31,6 +31,9 @@ public:
 
     // The field grid column c shows ("" for no such column).
     CString GetFieldName(int column) const;
+    // The dataset row a cell's row shows (grid row r is dataset row r + 1),
+    // or 0 when no dataset is bound or the dataset has no such row.
+    int DataRowOf(CGridCell cell) const;
 
 protected:
     // The dataset's field index of a column, or -1.

@@ -37,6 +37,9 @@ public:
     void SetTitle(const CString& title) { m_title = title; }
     int GetWidth() const { return m_width; }
     void SetWidth(int width) { m_width = width < 0 ? 0 : width; }
+    // A column of fixed size keeps its width: the user cannot drag it.
+    BOOL GetFixedSize() const { return m_fixedSize; }
+    void SetFixedSize(BOOL fixed) { m_fixedSize = fixed; }
     int GetAlignment() const { return m_alignment; }
     void SetAlignment(int alignment) { m_alignment = alignment; }
     int GetHeaderAlignment() const { return m_headerAlignment; }
@@ -61,6 +64,7 @@ private:
     CString m_fieldName;
     CString m_title;
     int m_width = 64;
+    BOOL m_fixedSize = FALSE;
     int m_alignment = kwgrid::kAlignLeft;
     int m_headerAlignment = kwgrid::kAlignCenter;
     BOOL m_wordWrap = FALSE;

@@ -10,11 +10,19 @@
 //
 // Editing: the focused cell opens an in-place editor by its column's edit
 // style (typed edit, pick list, or a cell button that the parent answers).
+// While it is open, the keys are the editor's but Enter (commit) and Escape
+// (give up).
 // An edit is applied once, by UpdateEdit: the parent sees the text first
 // (-184, it may rewrite it, an answer of 2 refuses it), then SetEditText
 // stores it; FinishEditing follows when the editor closes. SetEditText
 // refuses an edit by putting a text back with SetFocusedEditText; the editor
 // then stays open on that text.
+//
+// Painting: the cells (PaintCells), the grid lines below the last row, the
+// fixed part (PaintFixed, PaintFixedGrid) and the header, by the grid-line
+// options, the indents and the formatted-text option below. The user sizes
+// a column by dragging its right edge in the header, unless the column is
+// of fixed size.
 //
 // Notifications to the parent (WM_NOTIFY, GridNotify): -184 before an
 // edited text is stored, -181 when the focused cell changed, -192 when the
@@ -39,6 +47,15 @@ constexpr int GN_CELL_BUTTON = -163;
 constexpr int GN_RIGHT_CLICK = -193;
 // The answer to GN_BEFORE_STORE that refuses the edit.
 constexpr LRESULT GN_REFUSE = 2;
+
+// Grid-line options (CVirtualGridCtrl::m_gridLines), any combination.
+enum GridLineOptions : UINT {
+    kLinesVert = 0x01,        // a line at the right of every cell
+    kLinesHorz = 0x02,        // a line below every row
+    kLinesVertToEnd = 0x04,   // the vertical lines run on below the last row to the grid's end
+    kLinesFullHeight = 0x08,  // the lines fill the whole height: rows of the default height ruled below the last
+    kLinesDotted = 0x10,      // dotted lines
+};
 
 // The block every notification carries: NMHDR, then the column at byte 28,
 // the row (from 0) at byte 32 and the text at byte 40.
@@ -107,7 +124,10 @@ public:
     virtual void FinishEditing();
     // Binds a dataset (null unbinds); the plain grid has none.
     virtual void SetDataSet(NDataModelDataSet* dataSet);
-    // A key reached the grid; true when it was handled.
+    // A key reached the grid, or its open editor; true when it was handled.
+    // While an editor is open, Enter commits the edit and Escape gives it up
+    // (unless the pick list is dropped down); every other key, the arrows and
+    // Home and End among them, is left to the editor.
     virtual BOOL GridKeyDown(UINT key);
     BOOL PreTranslateMessage(MSG* msg) override;
 
@@ -136,6 +156,8 @@ public:
     CRect GetFixedRect() const;
     // The cell under a client point; false outside every cell.
     BOOL HitTest(CPoint point, CGridCell& cell);
+    // Repaints the fixed part (a row marker that follows the focus).
+    void InvalidateFixed();
     CRect GetCellRect(CGridCell cell);
 
     // ---- cursor ----
@@ -163,6 +185,10 @@ public:
     CGridCell GetEditCell() const { return m_editCell; }
     // The editor window, or null while none is open.
     CWnd* GetEditWindow() const;
+    // The text box of the open editor: the plain editor, or the edit of the
+    // pick list; null while none is open. A grid that completes typed text
+    // (EditChange) sets its text and selects the completed tail through it.
+    CEdit* GetEditBox() const;
     CString GetEditorText() const;
     // Puts a text into the running editor; inside SetEditText it refuses the edit.
     void SetFocusedEditText(const CString& text);
@@ -187,10 +213,15 @@ public:
     COLORREF m_clrFocusText = RGB(0, 0, 0);
     COLORREF m_clrReadOnlyBack = RGB(240, 240, 240);
     COLORREF m_clrFixedBack = RGB(236, 233, 216);
-    // Grid-line options.
-    BOOL m_vertLines = TRUE;
-    BOOL m_horzLines = TRUE;
-    int m_textIndent = 3;  // left and right indent of cell texts
+    // Grid-line options (GridLineOptions).
+    UINT m_gridLines = kLinesVert | kLinesHorz;
+    int m_textIndent = 3;   // left indent of cell texts
+    int m_rightIndent = 3;  // right indent of cell texts
+    // Formatted text for every cell: drawn as a cell that wraps or takes
+    // several lines is (DrawTextEx), single lines vertically centred and
+    // cut with an ellipsis. Without it a cell that does neither is plain
+    // text at its top indent.
+    BOOL m_formattedText = TRUE;
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -199,6 +230,10 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* dc);
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hitTest, UINT message);
+    afx_msg LRESULT OnCaptureChanged(WPARAM, LPARAM);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     afx_msg LRESULT OnRButtonDown(WPARAM flags, LPARAM point);
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
@@ -217,6 +252,8 @@ protected:
     void StartEdit(UINT typedChar = 0);
     // Ends the running edit: applies it and closes the editor unless refused.
     void EndEdit();
+    // GridKeyDown while an editor is open.
+    BOOL EditorKeyDown(UINT key);
     // The editor lost the focus to a window outside it.
     void EditorLostFocus();
     // A character that reached the grid while an editor is open goes into it.
@@ -226,10 +263,35 @@ protected:
     void PaintHeader(CDC* dc);
     // A raised frame along the given sides (BF_LEFT, BF_TOP, BF_RIGHT, BF_BOTTOM, BF_RECT).
     void Paint3DFrame(CDC* dc, CRect rect, UINT sides);
+    // The raised fixed part's lines over a rectangle: the left and right
+    // edges of every fixed column; the top and bottom edges of every band of
+    // the default row height; and the margin below the rows, a raised frame
+    // around every fixed column.
+    void Paint3DVertLines(CDC* dc, CRect rect);
+    void Paint3DHorzLines(CDC* dc, CRect rect);
+    void Paint3DBottomMargin(CDC* dc, CRect rect);
+    // A line of the flat fixed part, given at its place 2 pixels inside the
+    // edge: with the fixed grid colour one line a pixel right and down of it,
+    // dotted by the options; without it, the first grid pen there and the
+    // second a pixel right and down, a sunken line.
+    void PaintFixedLine(CDC* dc, CPoint from, CPoint to);
+    // The vertical lines of the shown columns and, filling the whole height,
+    // the rows of the default height below the last row.
+    void PaintLinesBelowRows(CDC* dc);
+    // A line from one point to another (not including it) with a pen, or
+    // dotted in the pen's colour by the options.
+    void PaintLine(CDC* dc, CPoint from, CPoint to, COLORREF color, CPen* pen);
+    // The column whose right edge in the header is under the point and the
+    // user may drag, or -1.
+    int SizingColumnAt(CPoint point);
     // Scroll so that the row, or the non-fixed column, shows whole where it can.
     void ScrollToRow(int row);
     void ScrollToColumn(int column);
     void ScrollHorz(int position);
+    // Gives a scroll bar the range, page and position of info (as its mask
+    // says); a bar that has them already is left alone, since setting one
+    // redraws it.
+    void SetScrollBar(int bar, const SCROLLINFO& info);
     void InvalidateGrid() { if (m_hWnd) Invalidate(FALSE); }
     CFont* GridFont();
 
@@ -264,4 +326,6 @@ private:
     bool m_applying = false;       // inside SetEditText of UpdateEdit
     bool m_editRefused = false;    // SetFocusedEditText ran inside SetEditText
     bool m_ending = false;         // inside EndEdit: a box's focus change must not end it again
+    int m_sizingColumn = -1;       // the column whose width the user drags, or -1
+    int m_sizingGrip = 0;          // where in the column the drag holds it: the pointer's x less the width
 };
