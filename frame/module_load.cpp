@@ -4,6 +4,7 @@
 
 #include "frame/kw_common_ui_interface.h"
 #include "frame/module_instance.h"
+#include "frame/unload_releases.h"
 
 #include <baseclass/module_tracker.h>
 #include <mfc/exceptions.h>
@@ -75,6 +76,7 @@ BOOL AttachModule(HINSTANCE instance) {
 
 void DetachModule() {
     kwcommon::CModuleTracker tracker(g_moduleInstance, kModuleTrackerCode);
+    RunUnloadReleases();
     CKwCommonUIInterface::Release();
     CProjectVar::Release();
     AfxTermExtensionModule(g_extensionModule, FALSE);

@@ -14,7 +14,8 @@ namespace frame {
 // or the module cannot join; no exception leaves it.
 BOOL AttachModule(HINSTANCE instance);
 
-// Releases the facade and project singletons and leaves the chain.
+// Releases the subsystems' singletons (frame/unload_releases.h), then the
+// facade and project singletons, and leaves the chain.
 void DetachModule();
 
 }  // namespace frame
