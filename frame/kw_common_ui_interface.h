@@ -86,6 +86,13 @@ public:
     // when either is null. Neither repaints.
     int SetDataSet2VectorParm(NDataModelDataSet* dataSet, CVectorViewParm* view);
 
+    // ---- rebar_dialogs/djxs_zj_modify_openers.cpp ----
+    // The diameter ranges of a floor joint-type dataset (CDjxsZjModify), on
+    // one keeper: 1 when the range is valid; 1 when the row took the new
+    // range and its neighbours were rewritten, 0 with the dataset unchanged.
+    int JugeDjxsZj(CString range);
+    int ChangeWithZj(NDataModelDataSet* dataSet, const int& row, const CString& range);
+
     static CKwCommonUIInterface* m_pInstance;
     static FreeDrawFunction m_pCalFreeDraw;
     static PickUpFunction m_pCalPickUp;
