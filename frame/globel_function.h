@@ -84,3 +84,14 @@ KWCOMMONUI_API void TraceDataSet(NDataModelDataSet* dataset);
 KWCOMMONUI_API CString CreateLiangCMLJ(CString stirrup, CString tieRules, CString width);
 
 }  // namespace Globel_Function
+
+class CWnd;
+
+namespace Globel_Function {
+
+// ---- rebar_dialogs/dlg_weight_openers.cpp ----
+// The open project's rebar unit weights: 1 after OK (the table written and
+// the coefficient stored), else 0 with the table as it was.
+KWCOMMONUI_API int GetGJ_WeightDlg(CWnd* parent);
+
+}  // namespace Globel_Function
