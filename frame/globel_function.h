@@ -95,3 +95,12 @@ namespace Globel_Function {
 KWCOMMONUI_API int GetGJ_WeightDlg(CWnd* parent);
 
 }  // namespace Globel_Function
+
+namespace Globel_Function {
+
+// ---- project_dialogs/dlg_result_select_col_openers.cpp ----
+// The visible columns of the rebar result grid, kept as the open project's
+// hidden-column setting: 1 after OK (the setting stored), else 0.
+KWCOMMONUI_API int GetResult_SelectColDlg();
+
+}  // namespace Globel_Function

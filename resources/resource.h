@@ -6,3 +6,4 @@
 
 #include "frame_ids.h"
 #include "rebar_ids.h"
+#include "project_ids.h"

@@ -19,23 +19,9 @@ namespace {
 
 std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
 
-// Sample project A copied to a file of the test's own and opened as the project.
+// On a copy of sample project A.
 class WeightDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        wchar_t folder[MAX_PATH], file[MAX_PATH];
-        GetTempPathW(MAX_PATH, folder);
-        GetTempFileNameW(folder, L"kwp", 0, file);
-        m_project = file;
-        ASSERT_TRUE(CopyFileW(kwtest::SampleFolder() + L"\\projects\\ProjectA.kwdb", m_project, FALSE));
-        ASSERT_TRUE(CProjectVar::Instance()->OpenProject(m_project));
-    }
-    void TearDown() override {
-        CProjectVar::Release();
-        CConnectManager::Release();
-        DeleteFileW(m_project);
-    }
-
     // "diameter:sg" of the stored rows of a rebar type, in diameter order.
     std::wstring stored(int type) {
         CString error;
@@ -53,8 +39,8 @@ protected:
         return ws(value);
     }
 
-    kwtest::SampleData m_sample;
-    CString m_project;
+    kwtest::SampleProjectCopy m_copy{L"ProjectA"};
+    const CString& m_project = m_copy.Path();
 };
 
 const std::wstring kOrdinary =
