@@ -8,6 +8,8 @@
 
 namespace {
 
+long g_drawingReads = 0;
+
 // The rows the select finds in the system database; false, with the reason
 // on the debug output, when the database cannot answer.
 bool query(CSQLDataSet& rows, const CSQLSelect& select) {
@@ -29,7 +31,10 @@ void copyDrawing(const CSQLDataSet& rows, BYTE*& buffer, int& length) {
 
 }  // namespace
 
+long CAccessSysData_SteelDiagramTable::GetDrawingReads() { return g_drawingReads; }
+
 BOOL CAccessSysData_SteelDiagramTable::GetSteeldiagram(int id, BYTE*& buffer, int& length) {
+    ++g_drawingReads;
     CSQLDataSet rows;
     if (!query(rows, CSQLSelect(L"SysSteelDiagram").Where(L"id", id)) || rows.GetRowCount() == 0) return FALSE;
     if (rows.GetAsBinary(L"drawing", 1).empty()) return FALSE;

@@ -13,6 +13,9 @@ public:
     // A missing shape, an empty drawing or a database that cannot answer
     // leaves both untouched.
     KWDATASERVICE_API BOOL GetSteeldiagram(int id, BYTE*& buffer, int& length);
+    // How many times GetSteeldiagram has asked the database in this process:
+    // the caches of drawings are measured by it.
+    KWDATASERVICE_API static long GetDrawingReads();
 };
 
 class CAccessSysData_CsfvectordiagramTable {
