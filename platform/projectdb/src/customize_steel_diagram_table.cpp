@@ -35,9 +35,7 @@ bool query(CProject_CustomizeSteelDiagramTable& rows, const CString* id) {
 
 }  // namespace
 
-CProject_CustomizeSteelDiagramTable::CProject_CustomizeSteelDiagramTable() : CSQLDataSet(kTableName) {
-    InitFieldStr();
-}
+CProject_CustomizeSteelDiagramTable::CProject_CustomizeSteelDiagramTable() : CSQLDataSet(kTableName) { InitFieldStr(); }
 CProject_CustomizeSteelDiagramTable::~CProject_CustomizeSteelDiagramTable() = default;
 
 void CProject_CustomizeSteelDiagramTable::InitFieldStr() {
@@ -104,11 +102,11 @@ BOOL CAccessProject_CustomizeSteelDiagramTable::DeleteSteelById(const CString& i
 }
 
 int CAccessProject_CustomizeSteelDiagramTable::ReplaceAll(const CProject_CustomizeSteelDiagramTable& source,
-                                                         CString& error) {
+                                                          CString& error) {
     CProject_CustomizeSteelDiagramTable rows;
     if (!query(rows, nullptr)) {
         error = CConnectManager::Instance()->GetDataBase(CKwDataBase::ProjectData) ? rows.GetLastError()
-                                                                                    : CString(L"no project is open");
+                                                                                   : CString(L"no project is open");
         return -1;
     }
     rows.Reset();
