@@ -5,5 +5,6 @@
 #pragma once
 
 #include "frame_ids.h"
+#include "diagram_ids.h"
 #include "rebar_ids.h"
 #include "project_ids.h"
