@@ -104,3 +104,13 @@ namespace Globel_Function {
 KWCOMMONUI_API int GetResult_SelectColDlg();
 
 }  // namespace Globel_Function
+
+namespace Globel_Function {
+
+// ---- diagrams/dialog_choose_wp_openers.cpp ----
+// The form of a welded wire mesh ("W-1", ...; mode 0 the first family, any
+// other the second) and its parameters ("name$value;" items): 1 after OK
+// with both updated, else 0 with both as they were.
+KWCOMMONUI_API int GetWPChooseDlg(int mode, CString& form, CString& parameters, CWnd* parent);
+
+}  // namespace Globel_Function
