@@ -114,3 +114,12 @@ namespace Globel_Function {
 KWCOMMONUI_API int GetWPChooseDlg(int mode, CString& form, CString& parameters, CWnd* parent);
 
 }  // namespace Globel_Function
+
+namespace Globel_Function {
+
+// ---- rebar_dialogs/dialog_gjjsgs_openers.cpp ----
+// The stirrup-count calculator: 1 after OK with the computed count in
+// result, else 0 with result as it was. The title is kept, not shown.
+KWCOMMONUI_API int GetCalGJGSDlg(CString title, CString& result, CWnd* parent);
+
+}  // namespace Globel_Function
