@@ -54,12 +54,12 @@ CGridCtrl_CalReaultGrid::~CGridCtrl_CalReaultGrid() = default;
 
 void CGridCtrl_CalReaultGrid::InitAry() {
     static const wchar_t* const grades[][2] = {
-        {nullptr, L"A"},
-        {L"HRB335(B)", L"B"},       {L"HRB335E(BE)", L"BE"},     {L"HRBF335(BF)", L"BF"},
-        {L"HRBF335E(BFE)", L"BFE"}, {L"HRB400(C)", L"C"},        {L"HRB400E(CE)", L"CE"},
-        {L"HRBF400(CF)", L"CF"},    {L"HRBF400E(CFE)", L"CFE"},  {L"RRB400(D)", L"D"},
-        {L"HRB500(E)", L"E"},       {L"HRB500E(EE)", L"EE"},     {L"HRBF500(EF)", L"EF"},
-        {L"HRBF500E(EFE)", L"EFE"}, {L"冷轧扭(F)", L"F"},         {L"冷轧带肋(G)", L"G"},
+        {nullptr, L"A"},         {L"HRB335(B)", L"B"},       {L"HRB335E(BE)", L"BE"},
+        {L"HRBF335(BF)", L"BF"}, {L"HRBF335E(BFE)", L"BFE"}, {L"HRB400(C)", L"C"},
+        {L"HRB400E(CE)", L"CE"}, {L"HRBF400(CF)", L"CF"},    {L"HRBF400E(CFE)", L"CFE"},
+        {L"RRB400(D)", L"D"},    {L"HRB500(E)", L"E"},       {L"HRB500E(EE)", L"EE"},
+        {L"HRBF500(EF)", L"EF"}, {L"HRBF500E(EFE)", L"EFE"}, {L"冷轧扭(F)", L"F"},
+        {L"冷轧带肋(G)", L"G"},
     };
     const wchar_t* gradeA = Globel_Function::IsGreaterThan03G() ? L"HPB300(A)" : L"HPB235(A)";
     for (const auto& grade : grades) {
@@ -80,7 +80,9 @@ void CGridCtrl_CalReaultGrid::InitInputMode() {
     if (GetRowCount() == 0) return;
     for (int i = 0; i < m_columns.GetCount(); ++i) {
         const CString field = GetFieldName(i);
-        const CStringArray* names = isField(field, kGrade) ? &m_aryJbName : isField(field, kJoint) ? &m_aryDjxsName : nullptr;
+        const CStringArray* names = isField(field, kGrade)   ? &m_aryJbName
+                                    : isField(field, kJoint) ? &m_aryDjxsName
+                                                             : nullptr;
         if (!names) continue;
         m_columns[i].SetEditStyle(kEditPickList);
         m_columns[i].SetPickList(*names);
@@ -88,7 +90,8 @@ void CGridCtrl_CalReaultGrid::InitInputMode() {
     }
 }
 
-CString CGridCtrl_CalReaultGrid::GetListValue(CString text, const CStringArray& names, const CStringArray& codes) const {
+CString CGridCtrl_CalReaultGrid::GetListValue(CString text, const CStringArray& names,
+                                              const CStringArray& codes) const {
     for (INT_PTR i = 0; i < names.GetSize() && i < codes.GetSize(); ++i)
         if (names[i] == text) return codes[i];
     return text;
@@ -128,7 +131,8 @@ void CGridCtrl_CalReaultGrid::SetEditText(CGridCell cell, CString& text) {
         const CString code = GetListValue(text, m_aryJbName, m_aryJbCode);
         // A grade that is no valid code changes nothing in the row.
         if (!CheckSteelJb(code)) return;
-        if (set->GetAsInteger(kResultType, row) == 2) set->SetAsString(kRebarType, row, controls::ResultRebarTypeOf(code));
+        if (set->GetAsInteger(kResultType, row) == 2)
+            set->SetAsString(kRebarType, row, controls::ResultRebarTypeOf(code));
         set->SetAsString(kGrade, row, code);
         text = code;
         return;

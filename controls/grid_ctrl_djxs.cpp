@@ -24,7 +24,7 @@ CGridCtrl_Djxs::~CGridCtrl_Djxs() = default;
 
 int CGridCtrl_Djxs::JudgeColumnName(const CString& name) {
     using F = CProject_FloorDJXSTable::CFieldInfo;
-    static const wchar_t* const coded[] = {F::jc, F::qsx, F::qsp, F::zhu, F::kjl,
+    static const wchar_t* const coded[] = {F::jc, F::qsx, F::qsp, F::zhu,      F::kjl,
                                            F::cl, F::ban, F::qt,  F::sp_value, F::sz_value};
     for (const wchar_t* field : coded)
         if (name.CompareNoCase(field) == 0) return 1;
@@ -83,7 +83,9 @@ void CGridCtrl_Djxs::GetCellColors(CGridCell cell, CDC* dc) {
     if (GetDataSet()) CGridCtrlForDataSet::GetCellColors(cell, dc);
 }
 
-void CGridCtrl_Djxs::CellClick(CGridCell cell, UINT flags, int x, int y) { CVirtualGridCtrl::CellClick(cell, flags, x, y); }
+void CGridCtrl_Djxs::CellClick(CGridCell cell, UINT flags, int x, int y) {
+    CVirtualGridCtrl::CellClick(cell, flags, x, y);
+}
 
 void CGridCtrl_Djxs::SetDataSet(NDataModelDataSet* dataSet) {
     bindKeepingFocus(*this, dataSet);
@@ -113,7 +115,9 @@ void CGridCtrl_Fptf::GetCellColors(CGridCell cell, CDC* dc) {
     if (GetDataSet()) CGridCtrlForDataSet::GetCellColors(cell, dc);
 }
 
-void CGridCtrl_Fptf::CellClick(CGridCell cell, UINT flags, int x, int y) { CVirtualGridCtrl::CellClick(cell, flags, x, y); }
+void CGridCtrl_Fptf::CellClick(CGridCell cell, UINT flags, int x, int y) {
+    CVirtualGridCtrl::CellClick(cell, flags, x, y);
+}
 
 void CGridCtrl_Fptf::SetDataSet(NDataModelDataSet* dataSet) {
     bindKeepingFocus(*this, dataSet);

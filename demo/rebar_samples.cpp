@@ -94,8 +94,10 @@ CWnd* openResults(CWnd* owner, CString& error) {
     openSampleProject();
     auto* window = new CResultSampleWindow;
     if (window->CreateWindowAndGrid(owner)) return window;
-    if (window->m_hWnd) window->DestroyWindow();
-    else delete window;
+    if (window->m_hWnd)
+        window->DestroyWindow();
+    else
+        delete window;
     error = L"无法创建钢筋计算结果表格";
     return nullptr;
 }
@@ -177,8 +179,10 @@ CWnd* openJoints(CWnd* owner, CString& error) {
     openSampleProject();
     auto* window = new CJointSampleWindow;
     if (window->CreateWindowAndGrid(owner, error)) return window;
-    if (window->m_hWnd) window->DestroyWindow();
-    else delete window;
+    if (window->m_hWnd)
+        window->DestroyWindow();
+    else
+        delete window;
     if (error.IsEmpty()) error = L"无法创建楼层搭接形式表格";
     return nullptr;
 }
@@ -230,7 +234,9 @@ std::vector<DialogSample> RebarDialogSamples() {
 
 std::vector<WindowSample> RebarWindowSamples() {
     return {
-        {L"表格(&T)", L"钢筋计算结果(&R)...", &openResults,
+        {L"表格(&T)",
+         L"钢筋计算结果(&R)...",
+         &openResults,
          {{nullptr, L"grid_rebar_results.png"}, {&editGrade, L"grid_rebar_results_grade.png"}}},
         {L"表格(&T)", L"楼层搭接形式(&J)...", &openJoints, {{nullptr, L"grid_floor_joint_types.png"}}},
     };

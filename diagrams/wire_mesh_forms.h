@@ -9,8 +9,8 @@
 namespace diagram {
 
 struct MeshForm {
-    CString text;   // "W-1", "W-2", ...
-    int graphId;    // the drawing's id in the mode's drawing table
+    CString text;  // "W-1", "W-2", ...
+    int graphId;   // the drawing's id in the mode's drawing table
 };
 
 // Mode 0: W-1 to W-7 on drawings 50651 to 50657; any other mode: W-1 to W-10

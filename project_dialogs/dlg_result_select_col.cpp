@@ -14,8 +14,7 @@ BEGIN_MESSAGE_MAP(CDlg_Result_SelectCol, CDialog)
     ON_BN_CLICKED(IDC_RESULT_COL_NONE, &CDlg_Result_SelectCol::OnNone)
 END_MESSAGE_MAP()
 
-CDlg_Result_SelectCol::CDlg_Result_SelectCol(CWnd* parent)
-    : CDialog(IDD_RESULT_SELECT_COL, parent) {
+CDlg_Result_SelectCol::CDlg_Result_SelectCol(CWnd* parent) : CDialog(IDD_RESULT_SELECT_COL, parent) {
     m_mapColumns.InitHashTable(10);
 }
 CDlg_Result_SelectCol::~CDlg_Result_SelectCol() = default;

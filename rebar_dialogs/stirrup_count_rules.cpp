@@ -14,7 +14,7 @@ bool StirrupCount(const CString& formula, const StirrupZones& zones, int& count)
     CString text = formula;
     // The two-character tokens first, so that replacing A keeps A1 to A4 whole.
     const std::pair<const wchar_t*, int> tokens[] = {{L"A2", A2}, {L"A1", A1}, {L"A3", A3}, {L"A4", A4},
-                                                      {L"A", A},   {L"B", B},   {L"C", C},   {L"H", H}};
+                                                     {L"A", A},   {L"B", B},   {L"C", C},   {L"H", H}};
     for (const auto& [token, index] : tokens) text.Replace(token, zones[size_t(index)]);
     text.Replace(L"/0", L"*0");
     double value = 0;

@@ -36,11 +36,10 @@ TEST_F(RebarTablesTest, KnownDiametersAndTheirNeighbours) {
         const wchar_t* before;
     };
     const Case cases[] = {
-        {L"6", true, L"6.5", L"6"},       // the smallest: nothing before it
-        {L"6.5", true, L"8", L"6"},
-        {L"8", true, L"10", L"6.5"},
-        {L"7", false, L"8", L"6.5"},      // unknown, between two known ones
-        {L"25", true, L"25", L"22"},      // the largest: nothing after it
+        {L"6", true, L"6.5", L"6"},  // the smallest: nothing before it
+        {L"6.5", true, L"8", L"6"},  {L"8", true, L"10", L"6.5"},
+        {L"7", false, L"8", L"6.5"},  // unknown, between two known ones
+        {L"25", true, L"25", L"22"},  // the largest: nothing after it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ws(c.diameter));

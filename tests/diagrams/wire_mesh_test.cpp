@@ -37,9 +37,9 @@ void selectItem(kwtest::DialogWindow& d, int item) {
     send(d.Control(IDC_CHOOSE_WP_LIST), LVM_SETITEMSTATE, WPARAM(item), LPARAM(&state));
 }
 
-Chosen choose(int mode, const wchar_t* form, const wchar_t* parameters,
-              const std::function<void(kwtest::DialogWindow&)>& act = [](kwtest::DialogWindow&) {},
-              UINT closeWith = IDOK) {
+Chosen choose(
+    int mode, const wchar_t* form, const wchar_t* parameters,
+    const std::function<void(kwtest::DialogWindow&)>& act = [](kwtest::DialogWindow&) {}, UINT closeWith = IDOK) {
     Chosen chosen;
     chosen.form = form;
     chosen.parameters = parameters;
@@ -92,7 +92,8 @@ TEST(WireMeshChooserTest, ThePresetFormShowsItsDrawingAndOKReadsTheParametersBac
 
 TEST(WireMeshChooserTest, AnotherFormChosenInTheList) {
     kwtest::SampleData sample;
-    const Chosen chosen = choose(1, L"W-99", L"L$3000;B$2000;S$200;", [](kwtest::DialogWindow& d) { selectItem(d, 4); });
+    const Chosen chosen = choose(1, L"W-99", L"L$3000;B$2000;S$200;",
+                                 [](kwtest::DialogWindow& d) { selectItem(d, 4); });
     EXPECT_EQ(chosen.selected, 0);  // an unknown form: the first item
     EXPECT_EQ(chosen.items, 10);
     EXPECT_EQ(ws(chosen.form), L"W-5");
@@ -119,7 +120,8 @@ TEST(WireMeshChooserTest, NothingSelectedKeepsTheLastFormAndEscapeChangesNothing
     EXPECT_EQ(chosen.result, 1);
     EXPECT_EQ(ws(chosen.form), L"W-6");
     EXPECT_EQ(ws(chosen.parameters), L"L$3000;B$2000;S$200;");
-    chosen = choose(0, L"W-2", L"L$1;", [](kwtest::DialogWindow& d) { selectItem(d, 5); }, IDCANCEL);
+    chosen = choose(
+        0, L"W-2", L"L$1;", [](kwtest::DialogWindow& d) { selectItem(d, 5); }, IDCANCEL);
     EXPECT_EQ(chosen.result, 0);
     EXPECT_EQ(ws(chosen.form), L"W-2");
     EXPECT_EQ(ws(chosen.parameters), L"L$1;");

@@ -30,7 +30,8 @@ const wchar_t kResultLayout[] =
     L"<Section Caption=\"钢筋类型\" ColumnName=\"gjlx\" Width=\"40\"/>"
     L"</GridHeaderFace></GridSet>";
 
-void addResult(NDataModelDataSet& set, const wchar_t* grade, const wchar_t* joint, int resultType, const wchar_t* type) {
+void addResult(NDataModelDataSet& set, const wchar_t* grade, const wchar_t* joint, int resultType,
+               const wchar_t* type) {
     if (set.GetFieldCount() == 0) {
         set.AddField(L"gjjb", DM_FIELD_WSTRING);
         set.AddField(L"djxs", DM_FIELD_WSTRING);
@@ -55,7 +56,7 @@ TEST(ResultGridTest, CodedCellsAndTheirEditorsShowTheSameNames) {
         const wchar_t* jointName;
     };
     const Case cases[] = {
-        {L"c3", L"HRB400(C)", L"1", L"绑扎"},            // two characters: upper-cased, the letter kept
+        {L"c3", L"HRB400(C)", L"1", L"绑扎"},             // two characters: upper-cased, the letter kept
         {L"CFE", L"HRBF400E(CFE)", L"6", L"直螺纹连接"},  // three letters kept
         {L"h", L"HRBF335(BF)", L"8", L"套管冷挤压"},      // an alias
         {L"A", L"HPB300(A)", L"9", L"套管冷挤压"},        // an unknown joint: the last name
@@ -106,11 +107,11 @@ TEST(ResultGridTest, StoringNamesAsCodesAndTheRebarTypeOfResultType2) {
         {2, 0, L"冷轧扭(F)", L"F", L"1", L"4"},
         {2, 0, L"HRB400E(CE)", L"CE", L"1", L""},
         {2, 0, L"冷轧带肋(G)", L"G", L"1", L"2"},
-        {1, 0, L"HRB500(E)", L"E", L"1", L"x"},   // resulttype 1: gjlx untouched
-        {2, 0, L"Q9", L"C2", L"1", L"x"},         // refused: nothing in the row changes
-        {2, 0, L"B", L"B", L"1", L"1"},           // a valid code typed as it is
+        {1, 0, L"HRB500(E)", L"E", L"1", L"x"},  // resulttype 1: gjlx untouched
+        {2, 0, L"Q9", L"C2", L"1", L"x"},        // refused: nothing in the row changes
+        {2, 0, L"B", L"B", L"1", L"1"},          // a valid code typed as it is
         {2, 1, L"闪光对焊", L"C2", L"7", L"x"},
-        {2, 1, L"焊", L"C2", L"焊", L"x"},        // not a name: stored as typed
+        {2, 1, L"焊", L"C2", L"焊", L"x"},  // not a name: stored as typed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ws(c.typed));
@@ -190,11 +191,10 @@ TEST(JointTypeGridTest, CodedColumnsShowNamesAndUnknownCodesAsStored) {
         const wchar_t* shown;
     };
     const Case cases[] = {
-        {{0, 0}, L"6-10"},    // the range column is plain
-        {{1, 0}, L"绑扎"},    // "JC": the case of the name is ignored
-        {{2, 0}, L"单面焊接"},
-        {{3, 1}, L"9"},       // a code the list does not have
-        {{4, 2}, L""},        // an empty cell
+        {{0, 0}, L"6-10"},                      // the range column is plain
+        {{1, 0}, L"绑扎"},                      // "JC": the case of the name is ignored
+        {{2, 0}, L"单面焊接"}, {{3, 1}, L"9"},  // a code the list does not have
+        {{4, 2}, L""},                          // an empty cell
         {{1, 2}, L"闪光对焊"},
     };
     for (const Case& c : cases) {

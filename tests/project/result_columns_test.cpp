@@ -65,12 +65,14 @@ void clickCheckBox(kwtest::DialogWindow& d, int index) {
     PostMessageW(tree, WM_LBUTTONUP, 0, at);
 }
 
-int runChooser(kwtest::DialogDriver& driver, const std::function<void(kwtest::Screen&, kwtest::DialogWindow&)>& script) {
-    return driver.Run([] { return Globel_Function::GetResult_SelectColDlg(); }, [&](kwtest::Screen& screen) {
-        kwtest::DialogWindow d = screen.WaitDialog(L"选择显示列");
-        script(screen, d);
-        d.WaitClosed();
-    });
+int runChooser(kwtest::DialogDriver& driver,
+               const std::function<void(kwtest::Screen&, kwtest::DialogWindow&)>& script) {
+    return driver.Run([] { return Globel_Function::GetResult_SelectColDlg(); },
+                      [&](kwtest::Screen& screen) {
+                          kwtest::DialogWindow d = screen.WaitDialog(L"选择显示列");
+                          script(screen, d);
+                          d.WaitClosed();
+                      });
 }
 
 }  // namespace
@@ -100,10 +102,11 @@ TEST(ResultColumnsTest, HiddenColumnsAreUntickedAndOKWritesThemBackInTreeOrder) 
     kwtest::SampleProjectCopy project(L"ProjectA");
     kwtest::DialogDriver driver;
     std::vector<std::wstring> items;
-    EXPECT_EQ(runChooser(driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
-                  items = itemsOf(d);
-                  d.Click(IDOK);
-              }),
+    EXPECT_EQ(runChooser(driver,
+                         [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+                             items = itemsOf(d);
+                             d.Click(IDOK);
+                         }),
               1);
     ASSERT_EQ(items.size(), 15u);
     EXPECT_EQ(items[2], L"-直径(mm)");
@@ -116,35 +119,39 @@ TEST(ResultColumnsTest, ColumnsHiddenAndShownByClicksAndTheButtons) {
     kwtest::SampleProjectCopy project(L"ProjectA");
     kwtest::DialogDriver driver;
     // Untick the first column and tick 简图 again.
-    EXPECT_EQ(runChooser(driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
-                  clickCheckBox(d, 0);
-                  clickCheckBox(d, 4);
-                  d.Click(IDOK);
-              }),
+    EXPECT_EQ(runChooser(driver,
+                         [](kwtest::Screen&, kwtest::DialogWindow& d) {
+                             clickCheckBox(d, 0);
+                             clickCheckBox(d, 4);
+                             d.Click(IDOK);
+                         }),
               1);
     EXPECT_EQ(ws(CProjectInfoOpr().GetInvisibleColumns()), L"gjlb;zj");
     bool allEnabled = true, noneEnabled = true;
-    EXPECT_EQ(runChooser(driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
-                  d.Click(IDC_RESULT_COL_NONE);
-                  noneEnabled = d.IsEnabled(IDC_RESULT_COL_NONE);
-                  allEnabled = d.IsEnabled(IDC_RESULT_COL_ALL);
-                  d.Click(IDOK);
-              }),
+    EXPECT_EQ(runChooser(driver,
+                         [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+                             d.Click(IDC_RESULT_COL_NONE);
+                             noneEnabled = d.IsEnabled(IDC_RESULT_COL_NONE);
+                             allEnabled = d.IsEnabled(IDC_RESULT_COL_ALL);
+                             d.Click(IDOK);
+                         }),
               1);
     EXPECT_FALSE(noneEnabled);
     EXPECT_TRUE(allEnabled);
     EXPECT_EQ(ws(CProjectInfoOpr().GetInvisibleColumns()), kAllNames);
-    EXPECT_EQ(runChooser(driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
-                  d.Click(IDC_RESULT_COL_ALL);
-                  d.Click(IDOK);
-              }),
+    EXPECT_EQ(runChooser(driver,
+                         [](kwtest::Screen&, kwtest::DialogWindow& d) {
+                             d.Click(IDC_RESULT_COL_ALL);
+                             d.Click(IDOK);
+                         }),
               1);
     EXPECT_EQ(ws(CProjectInfoOpr().GetInvisibleColumns()), L"");
     // Cancel stores nothing.
-    EXPECT_EQ(runChooser(driver, [](kwtest::Screen&, kwtest::DialogWindow& d) {
-                  d.Click(IDC_RESULT_COL_NONE);
-                  d.Click(IDCANCEL);
-              }),
+    EXPECT_EQ(runChooser(driver,
+                         [](kwtest::Screen&, kwtest::DialogWindow& d) {
+                             d.Click(IDC_RESULT_COL_NONE);
+                             d.Click(IDCANCEL);
+                         }),
               0);
     EXPECT_EQ(ws(CProjectInfoOpr().GetInvisibleColumns()), L"");
 }

@@ -43,8 +43,10 @@ TEST(StirrupCountRulesTest, CountsRoundUpAndZeroZonesCountNothing) {
         EXPECT_EQ(count, c.count) << ws(c.formula);
     }
     int count = -1;
-    EXPECT_FALSE(rebar::StirrupCount(L"A/A1+", zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), count));
-    EXPECT_FALSE(rebar::StirrupCount(L"A/X", zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), count));
+    EXPECT_FALSE(
+        rebar::StirrupCount(L"A/A1+", zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), count));
+    EXPECT_FALSE(
+        rebar::StirrupCount(L"A/X", zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), count));
     EXPECT_EQ(count, -1);
 }
 

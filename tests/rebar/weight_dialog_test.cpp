@@ -69,18 +69,19 @@ void addRow(kwtest::Screen& screen, kwtest::DialogWindow& d, const wchar_t* diam
 
 TEST_F(WeightDialogTest, ADiameterAddedOnTheSecondTabIsWrittenOnOK) {
     kwtest::DialogDriver driver;
-    const int result = driver.Run([] { return Globel_Function::GetGJ_WeightDlg(nullptr); }, [](kwtest::Screen& screen) {
-        kwtest::DialogWindow d = screen.WaitDialog(L"钢筋比重");
-        EXPECT_EQ(d.Items(IDC_WEIGHT_COEFFICIENT),
-                  (std::vector<CString>{L"0.00617", L"0.006165", L"0.00616539"}));
-        EXPECT_EQ(ws(d.Text(IDC_WEIGHT_COEFFICIENT)), L"0.00617");
-        clickTab(d, 1);
-        EXPECT_FALSE(d.IsVisible(IDC_WEIGHT_COEFFICIENT));
-        EXPECT_FALSE(d.IsVisible(IDC_WEIGHT_FORMULA_LABEL));
-        addRow(screen, d, L"6.5", L"0.26");
-        d.Click(IDOK);
-        d.WaitClosed();
-    });
+    const int result = driver.Run(
+        [] { return Globel_Function::GetGJ_WeightDlg(nullptr); },
+        [](kwtest::Screen& screen) {
+            kwtest::DialogWindow d = screen.WaitDialog(L"钢筋比重");
+            EXPECT_EQ(d.Items(IDC_WEIGHT_COEFFICIENT), (std::vector<CString>{L"0.00617", L"0.006165", L"0.00616539"}));
+            EXPECT_EQ(ws(d.Text(IDC_WEIGHT_COEFFICIENT)), L"0.00617");
+            clickTab(d, 1);
+            EXPECT_FALSE(d.IsVisible(IDC_WEIGHT_COEFFICIENT));
+            EXPECT_FALSE(d.IsVisible(IDC_WEIGHT_FORMULA_LABEL));
+            addRow(screen, d, L"6.5", L"0.26");
+            d.Click(IDOK);
+            d.WaitClosed();
+        });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(stored(5), L"60:0.222 65:0.26 80:0.395 ");
     EXPECT_EQ(stored(1), kOrdinary);
@@ -89,12 +90,13 @@ TEST_F(WeightDialogTest, ADiameterAddedOnTheSecondTabIsWrittenOnOK) {
 
 TEST_F(WeightDialogTest, ATypedCoefficientRecomputesOrdinaryWeightsAndIsStored) {
     kwtest::DialogDriver driver;
-    const int result = driver.Run([] { return Globel_Function::GetGJ_WeightDlg(nullptr); }, [](kwtest::Screen& screen) {
-        kwtest::DialogWindow d = screen.WaitDialog(L"钢筋比重");
-        d.Type(IDC_WEIGHT_COEFFICIENT, L"0.006165");
-        d.Click(IDOK);
-        d.WaitClosed();
-    });
+    const int result = driver.Run([] { return Globel_Function::GetGJ_WeightDlg(nullptr); },
+                                  [](kwtest::Screen& screen) {
+                                      kwtest::DialogWindow d = screen.WaitDialog(L"钢筋比重");
+                                      d.Type(IDC_WEIGHT_COEFFICIENT, L"0.006165");
+                                      d.Click(IDOK);
+                                      d.WaitClosed();
+                                  });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(stored(1),
               L"60:0.222 65:0.260 80:0.395 100:0.617 120:0.888 140:1.208 160:1.578 180:1.997 200:2.466 220:2.984 "
@@ -105,19 +107,20 @@ TEST_F(WeightDialogTest, ATypedCoefficientRecomputesOrdinaryWeightsAndIsStored) 
 
 TEST_F(WeightDialogTest, MalformedCoefficientsAreRefusedAndNeverStored) {
     kwtest::DialogDriver driver;
-    const int result = driver.Run([] { return Globel_Function::GetGJ_WeightDlg(nullptr); }, [](kwtest::Screen& screen) {
-        kwtest::DialogWindow d = screen.WaitDialog(L"钢筋比重");
-        for (const wchar_t* typed : {L".", L"0.0a", L"0.1."}) {
-            d.Type(IDC_WEIGHT_COEFFICIENT, typed);
-            kwtest::MessageBoxWindow box = screen.WaitMessageBox();
-            EXPECT_EQ(ws(box.Caption()), L"错误提示");
-            box.Answer(IDOK);
-        }
-        // An empty box wipes nothing.
-        d.Type(IDC_WEIGHT_COEFFICIENT, L"");
-        d.Click(IDOK);
-        d.WaitClosed();
-    });
+    const int result = driver.Run([] { return Globel_Function::GetGJ_WeightDlg(nullptr); },
+                                  [](kwtest::Screen& screen) {
+                                      kwtest::DialogWindow d = screen.WaitDialog(L"钢筋比重");
+                                      for (const wchar_t* typed : {L".", L"0.0a", L"0.1."}) {
+                                          d.Type(IDC_WEIGHT_COEFFICIENT, typed);
+                                          kwtest::MessageBoxWindow box = screen.WaitMessageBox();
+                                          EXPECT_EQ(ws(box.Caption()), L"错误提示");
+                                          box.Answer(IDOK);
+                                      }
+                                      // An empty box wipes nothing.
+                                      d.Type(IDC_WEIGHT_COEFFICIENT, L"");
+                                      d.Click(IDOK);
+                                      d.WaitClosed();
+                                  });
     EXPECT_EQ(result, 1);
     ASSERT_EQ(driver.MessageBoxes().size(), 3u);
     EXPECT_EQ(ws(driver.MessageBoxes()[0].text), L"第一位不能是小数点");
@@ -130,24 +133,26 @@ TEST_F(WeightDialogTest, MalformedCoefficientsAreRefusedAndNeverStored) {
 
 TEST_F(WeightDialogTest, OKChecksTheRowsOfEveryTabAndCancelLeavesTheTableAsItWas) {
     kwtest::DialogDriver driver;
-    const int result = driver.Run([] { return Globel_Function::GetGJ_WeightDlg(nullptr); }, [](kwtest::Screen& screen) {
-        kwtest::DialogWindow d = screen.WaitDialog(L"钢筋比重");
-        clickTab(d, 2);
-        addRow(screen, d, L"abc", L"");
-        clickTab(d, 0);
-        addRow(screen, d, L"12", L"x");
-        addRow(screen, d, L"14", L"1.1");
-        d.Click(IDOK);
-        kwtest::MessageBoxWindow box = screen.WaitMessageBox();
-        EXPECT_EQ(ws(box.Text()),
-                  L"普通钢筋：第12行比重输入错误!\r\n普通钢筋：第13行直径重复!\r\n冷轧扭：第3行比重不能为空!\r\n");
-        box.Answer(IDOK);
-        // Still open: delete the last row, then give up.
-        d.Click(IDC_WEIGHT_DELETE);
-        screen.WaitMessageBox().Answer(IDNO);
-        d.Click(IDCANCEL);
-        d.WaitClosed();
-    });
+    const int result = driver.Run(
+        [] { return Globel_Function::GetGJ_WeightDlg(nullptr); },
+        [](kwtest::Screen& screen) {
+            kwtest::DialogWindow d = screen.WaitDialog(L"钢筋比重");
+            clickTab(d, 2);
+            addRow(screen, d, L"abc", L"");
+            clickTab(d, 0);
+            addRow(screen, d, L"12", L"x");
+            addRow(screen, d, L"14", L"1.1");
+            d.Click(IDOK);
+            kwtest::MessageBoxWindow box = screen.WaitMessageBox();
+            EXPECT_EQ(ws(box.Text()),
+                      L"普通钢筋：第12行比重输入错误!\r\n普通钢筋：第13行直径重复!\r\n冷轧扭：第3行比重不能为空!\r\n");
+            box.Answer(IDOK);
+            // Still open: delete the last row, then give up.
+            d.Click(IDC_WEIGHT_DELETE);
+            screen.WaitMessageBox().Answer(IDNO);
+            d.Click(IDCANCEL);
+            d.WaitClosed();
+        });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(stored(1), kOrdinary);
     EXPECT_EQ(stored(6), L"65:0.261 80:0.395 ");
@@ -161,19 +166,20 @@ TEST_F(WeightDialogTest, AFailedWriteShowsAMessageAndKeepsTheDialogOpen) {
     auto locker = CSQLiteDatabase::Open(m_project, CSQLiteDatabase::ReadWrite, error);
     ASSERT_TRUE(locker);
     kwtest::DialogDriver driver;
-    const int result = driver.Run([] { return Globel_Function::GetGJ_WeightDlg(nullptr); }, [&](kwtest::Screen& screen) {
-        kwtest::DialogWindow d = screen.WaitDialog(L"钢筋比重");
-        d.Type(IDC_WEIGHT_COEFFICIENT, L"0.006165");
-        CString lockError;
-        EXPECT_TRUE(locker->ExecuteScript(L"BEGIN EXCLUSIVE;", lockError));
-        d.Click(IDOK);
-        kwtest::MessageBoxWindow box = screen.WaitMessageBox();
-        EXPECT_EQ(ws(box.Text()), L"钢筋比重未能保存到工程，请检查工程文件是否可写!");
-        box.Answer(IDOK);
-        EXPECT_TRUE(locker->ExecuteScript(L"COMMIT;", lockError));
-        d.Click(IDOK);
-        d.WaitClosed();
-    });
+    const int result = driver.Run([] { return Globel_Function::GetGJ_WeightDlg(nullptr); },
+                                  [&](kwtest::Screen& screen) {
+                                      kwtest::DialogWindow d = screen.WaitDialog(L"钢筋比重");
+                                      d.Type(IDC_WEIGHT_COEFFICIENT, L"0.006165");
+                                      CString lockError;
+                                      EXPECT_TRUE(locker->ExecuteScript(L"BEGIN EXCLUSIVE;", lockError));
+                                      d.Click(IDOK);
+                                      kwtest::MessageBoxWindow box = screen.WaitMessageBox();
+                                      EXPECT_EQ(ws(box.Text()), L"钢筋比重未能保存到工程，请检查工程文件是否可写!");
+                                      box.Answer(IDOK);
+                                      EXPECT_TRUE(locker->ExecuteScript(L"COMMIT;", lockError));
+                                      d.Click(IDOK);
+                                      d.WaitClosed();
+                                  });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(stored(1).substr(0, 18), L"60:0.222 65:0.260 ");
     EXPECT_EQ(coefficient(), L"0.006165");
