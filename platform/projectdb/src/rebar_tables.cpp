@@ -49,7 +49,11 @@ std::set<int> storedDiameters() {
 
 int tenthsOf(const CString& millimetres) { return int(std::lround(_wtof(millimetres) * 10)); }
 
-CString millimetreText(int tenths) {
+CString millimetreText(int tenths) { return CAccessProject_SpecificGravityTable::DiameterText(tenths); }
+
+}  // namespace
+
+CString CAccessProject_SpecificGravityTable::DiameterText(int tenths) {
     CString text;
     if (tenths % 10 == 0)
         text.Format(L"%.f", tenths / 10.0);
@@ -57,8 +61,6 @@ CString millimetreText(int tenths) {
         text.Format(L"%.1f", tenths / 10.0);
     return text;
 }
-
-}  // namespace
 
 CSQLDataSet* CAccessProject_SpecificGravityTable::GetDataSet() {
     SharedWeights& shared = sharedWeights();

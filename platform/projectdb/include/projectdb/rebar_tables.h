@@ -39,6 +39,8 @@ public:
     // table's ends the argument itself.
     KWPROJECTDB_API CString GetAfterDiameter(const CString& diameter);
     KWPROJECTDB_API CString GetBeforDiameter(const CString& diameter);
+    // A stored diameter (tenths of a millimetre) as such a text: 65 is "6.5", 120 is "12".
+    KWPROJECTDB_API static CString DiameterText(int tenths);
 };
 
 // The floor joint-type table's fields.
