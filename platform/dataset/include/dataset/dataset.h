@@ -243,7 +243,8 @@ private:
     std::vector<Condition> m_conditions;
 };
 
-// The row store of every Part.
+// The dataset that hosts and the library fill with rows; the table classes
+// of the sibling libraries derive from it.
 class KWDATASET_API NDataModelDataSet : public NDataModelBaseDataSet {
 public:
     NDataModelDataSet();
