@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace reginfo {
+namespace kwreginfo {
 
 namespace {
 
@@ -472,4 +472,4 @@ bool BoundedRegex::MatchesWhole(std::wstring_view text, StepBudget& budget) cons
                        [this](size_t pc) { return m_program[pc].op == Op::Match; });
 }
 
-}  // namespace reginfo
+}  // namespace kwreginfo

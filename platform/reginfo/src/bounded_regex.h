@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace reginfo {
+namespace kwreginfo {
 
 // The work a caller allows: a number of steps, taken by matches (one step
 // per instruction a thread runs at one position of the text) and by what
@@ -90,4 +90,4 @@ private:
     std::vector<CharClass> m_classes;
 };
 
-}  // namespace reginfo
+}  // namespace kwreginfo

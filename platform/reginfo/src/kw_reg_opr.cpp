@@ -28,9 +28,9 @@ void logTooCostly(const CString& patterns, const CString& value) {
 }  // namespace
 
 int CKwRegOpr::CheckValue(const CString& patterns, const CString& value) {
-    switch (reginfo::CheckPatternList(view(patterns), view(value))) {
-    case reginfo::CheckResult::Matches: return 1;
-    case reginfo::CheckResult::TooCostly: logTooCostly(patterns, value); return 0;
+    switch (kwreginfo::CheckPatternList(view(patterns), view(value))) {
+    case kwreginfo::CheckResult::Matches: return 1;
+    case kwreginfo::CheckResult::TooCostly: logTooCostly(patterns, value); return 0;
     default: return 0;
     }
 }
@@ -41,7 +41,7 @@ int CKwRegOpr::IsSteelReg(const CString& rule) {
     // A rule may name a pattern of the system's check-rule table.
     CString patterns = rule;
     CAccessSysData_CheckRegTable().GetCheckRegInfo(rule, patterns);
-    return reginfo::HoldsRebarSample(view(patterns)) ? 1 : 0;
+    return kwreginfo::HoldsRebarSample(view(patterns)) ? 1 : 0;
 }
 
 namespace kwregopr {

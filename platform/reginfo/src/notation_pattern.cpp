@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace reginfo {
+namespace kwreginfo {
 
 namespace {
 
@@ -139,4 +139,4 @@ bool HoldsRebarSample(std::wstring_view patterns) {
     });
 }
 
-}  // namespace reginfo
+}  // namespace kwreginfo

@@ -35,7 +35,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace reginfo {
+namespace kwreginfo {
 
 inline constexpr size_t kMaxCheckSteps = 16'000'000;
 
@@ -50,4 +50,4 @@ CheckResult CheckPatternList(std::wstring_view patterns, std::wstring_view value
 // whose values are written in upper case.
 bool HoldsRebarSample(std::wstring_view patterns);
 
-}  // namespace reginfo
+}  // namespace kwreginfo
