@@ -86,6 +86,15 @@ public:
     // when either is null. Neither repaints.
     int SetDataSet2VectorParm(NDataModelDataSet* dataSet, CVectorViewParm* view);
 
+    // ---- diagrams/steel_parm_modify_openers.cpp ----
+    // Edits the parameters and the length formula of a system shape beside
+    // its drawing (not owned). An empty dataset is filled with the shape's
+    // parameter names first. 1 after OK, with the edited rows in the dataset
+    // and the formula in formulaOut; else 0 with both as they were. checkFlag
+    // non-zero checks every value against the special constants.
+    int SteelParmModify(CMemFile* drawing, int figure, CString formula, NDataModelDataSet* parameters,
+                        CString& formulaOut, CWnd* parent, int checkFlag);
+
     static CKwCommonUIInterface* m_pInstance;
     static FreeDrawFunction m_pCalFreeDraw;
     static PickUpFunction m_pCalPickUp;

@@ -36,3 +36,20 @@ CREATE TABLE SysCsfVectorDiagram (
     drawing BLOB,
     PRIMARY KEY (id, comtype, gangjinmode)
 );
+
+-- The levels of the shape library: the first level (parentid 0) by the
+-- number of segments, the second by the number of hooks.
+CREATE TABLE SysSteelDiagram_Lib (
+    id INTEGER NOT NULL PRIMARY KEY,
+    libName TEXT NOT NULL,
+    parentid INTEGER NOT NULL,
+    sortid INTEGER NOT NULL
+);
+
+-- The named parameters of each shape of the library, in their order.
+CREATE TABLE SysSteelDiagram_Params (
+    diagramid INTEGER NOT NULL,
+    parmname TEXT NOT NULL,
+    parmvalue TEXT,
+    sortid INTEGER NOT NULL
+);
