@@ -95,6 +95,13 @@ public:
     int SteelParmModify(CMemFile* drawing, int figure, CString formula, NDataModelDataSet* parameters,
                         CString& formulaOut, CWnd* parent, int checkFlag);
 
+    // ---- rebar_dialogs/djxs_zj_modify_openers.cpp ----
+    // The diameter ranges of a floor joint-type dataset (CDjxsZjModify), on
+    // one keeper: 1 when the range is valid; 1 when the row took the new
+    // range and its neighbours were rewritten, 0 with the dataset unchanged.
+    int JugeDjxsZj(CString range);
+    int ChangeWithZj(NDataModelDataSet* dataSet, const int& row, const CString& range);
+
     static CKwCommonUIInterface* m_pInstance;
     static FreeDrawFunction m_pCalFreeDraw;
     static PickUpFunction m_pCalPickUp;

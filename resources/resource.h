@@ -6,3 +6,5 @@
 
 #include "frame_ids.h"
 #include "diagram_ids.h"
+#include "rebar_ids.h"
+#include "project_ids.h"
