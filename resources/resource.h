@@ -5,3 +5,4 @@
 #pragma once
 
 #include "frame_ids.h"
+#include "project_ids.h"

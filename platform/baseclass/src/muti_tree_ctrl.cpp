@@ -55,13 +55,18 @@ CKwMutiTreeCtrl::~CKwMutiTreeCtrl() {
     if (m_images) ImageList_Destroy(m_images);
 }
 
+bool CKwMutiTreeCtrl::ensureImages() {
+    if (m_images) return true;
+    if (!GetSafeHwnd()) return false;
+    m_images = makeStateImages();
+    if (!m_images) return false;
+    SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(m_images));
+    return true;
+}
+
 void CKwMutiTreeCtrl::SetMutiTreeState() {
-    if (!m_bMutiTree || !GetSafeHwnd()) return;
-    if (!m_images) {
-        m_images = makeStateImages();
-        if (!m_images) return;
-        SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(m_images));
-    }
+    if (!m_bMutiTree || !ensureImages()) return;
+    m_multiState = true;
     // Every item present starts unticked, walked without recursion.
     std::vector<HTREEITEM> pending;
     for (HTREEITEM root = GetRootItem(); root; root = GetNextSiblingItem(root)) pending.push_back(root);
@@ -96,6 +101,7 @@ void CKwMutiTreeCtrl::setSubtree(HTREEITEM item, int state) {
 }
 
 void CKwMutiTreeCtrl::updateAncestors(HTREEITEM item) {
+    if (!m_multiState) return;
     for (HTREEITEM parent = GetParentItem(item); parent; parent = GetParentItem(parent)) {
         bool anyTicked = false, anyUnticked = false;
         for (HTREEITEM child = GetChildItem(parent); child; child = GetNextSiblingItem(child)) {
@@ -111,7 +117,7 @@ void CKwMutiTreeCtrl::updateAncestors(HTREEITEM item) {
 }
 
 void CKwMutiTreeCtrl::SetItemSelect(HTREEITEM item, int state) {
-    if (!item) return;
+    if (!item || !ensureImages()) return;
     state = state == kUnticked ? kUnticked : kTicked;
     setSubtree(item, state);
     updateAncestors(item);
@@ -119,6 +125,7 @@ void CKwMutiTreeCtrl::SetItemSelect(HTREEITEM item, int state) {
 
 void CKwMutiTreeCtrl::SelectAllItems(int flag) {
     const int state = flag ? kTicked : kUnticked;
+    if (!ensureImages()) return;
     for (HTREEITEM root = GetRootItem(); root; root = GetNextSiblingItem(root)) setSubtree(root, state);
 }
 
@@ -134,7 +141,7 @@ void CKwMutiTreeCtrl::toggle(HTREEITEM item) {
 
 LRESULT CKwMutiTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // Items inserted in check mode start unticked, whoever inserts them.
-    if (message == TVM_INSERTITEMW && m_images && lParam) {
+    if (message == TVM_INSERTITEMW && lParam && ensureImages()) {
         TVINSERTSTRUCTW insert = *reinterpret_cast<TVINSERTSTRUCTW*>(lParam);
         insert.item.mask |= TVIF_STATE;
         insert.item.state = (insert.item.state & ~TVIS_STATEIMAGEMASK) | stateBits(kUnticked);
@@ -146,7 +153,7 @@ LRESULT CKwMutiTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
 
 void CKwMutiTreeCtrl::OnLButtonDown(UINT flags, CPoint point) {
     UINT where = 0;
-    HTREEITEM item = m_images ? HitTest(point, &where) : nullptr;
+    HTREEITEM item = HitTest(point, &where);
     if (item && (where & TVHT_ONITEMSTATEICON)) {
         toggle(item);
         return;
@@ -155,7 +162,7 @@ void CKwMutiTreeCtrl::OnLButtonDown(UINT flags, CPoint point) {
 }
 
 void CKwMutiTreeCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
-    if (key == VK_SPACE && m_images) {
+    if (key == VK_SPACE) {
         if (HTREEITEM item = GetSelectedItem()) toggle(item);
         return;
     }
@@ -168,4 +175,5 @@ void CKwMutiTreeCtrl::OnDestroy() {
     CTreeCtrl::OnDestroy();
     if (m_images) ImageList_Destroy(m_images);
     m_images = nullptr;
+    m_multiState = false;
 }

@@ -1,11 +1,11 @@
-// A tree whose items carry a three-state check: unticked, ticked, or partly
-// ticked (a parent some of whose descendants are ticked).
+// A tree whose items carry a check box. Ticking an item (a click on its
+// check box, the space bar on the selected item, or SetItemSelect) gives
+// every item under it the same state. In the multi-state mode each item
+// above it follows too: ticked when all its children are ticked, unticked
+// when none is, partly ticked otherwise.
 //
 // The states live in the items' state-image bits, so the item data stays
-// free for the caller's records. Ticking an item (a click on its check box,
-// the space bar on the selected item, or SetItemSelect) gives every item
-// under it the same state and updates each item above it: ticked when all
-// its children are ticked, unticked when none is, partly ticked otherwise.
+// free for the caller's records.
 //
 //   CKwMutiTreeCtrl tree;                 // subclassed onto a dialog's tree
 //   tree.m_bMutiTree = 1;
@@ -29,14 +29,14 @@ public:
     ~CKwMutiTreeCtrl() override;
 
     // Set by the owner before SetMutiTreeState, which reads it: non-zero
-    // for the three-state checks.
+    // for the multi-state mode.
     int m_bMutiTree = 0;
 
-    // Switches the tree to check boxes (when m_bMutiTree is set): it gets
-    // the state images, every item present becomes unticked, and items
-    // inserted from now on start unticked.
+    // Switches the tree to the multi-state mode when m_bMutiTree is set:
+    // every item present becomes unticked, and from now on the items above
+    // a ticked or unticked item follow it.
     void SetMutiTreeState();
-    BOOL IsMutiTreeState() const { return m_images != nullptr; }
+    BOOL IsMutiTreeState() const { return m_multiState; }
 
     // 0 unticked (also for an item without a check), 1 ticked, 2 partly ticked.
     int GetMutiTreeItemState(HTREEITEM item) const;
@@ -46,7 +46,7 @@ public:
     // Ticks (flag non-zero) or unticks every item.
     void SelectAllItems(int flag);
     // Inserts the item last under the parent (TVI_ROOT for a root item)
-    // with the item data; the new item, or null.
+    // with the item data; the new item, or null. Every item starts unticked.
     HTREEITEM InsertOwnItem(const CString& text, DWORD_PTR data, HTREEITEM parent);
 
 protected:
@@ -61,6 +61,9 @@ private:
     void setSubtree(HTREEITEM item, int state);
     void updateAncestors(HTREEITEM item);
     void toggle(HTREEITEM item);
+    // The check images, made when the window first needs them.
+    bool ensureImages();
 
     HIMAGELIST m_images = nullptr;
+    bool m_multiState = false;
 };
