@@ -3,7 +3,6 @@
 // by name.
 #include "recording_excel.h"
 
-#include <oleauto.h>
 #include <windows.h>
 
 #include <algorithm>
