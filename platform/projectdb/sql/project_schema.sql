@@ -8,3 +8,14 @@ CREATE TABLE ProjectInfo (
     parmname TEXT NOT NULL PRIMARY KEY,
     parmvalue TEXT
 );
+
+-- The component parameters' value lists and rule names, by component type,
+-- parameter name and sub-type (CKwComParamsOpr).
+CREATE TABLE ComParams (
+    comtype INTEGER NOT NULL,
+    parmname TEXT NOT NULL,
+    subcomtype TEXT NOT NULL DEFAULT '0',
+    listdata TEXT,
+    checkreg TEXT,
+    PRIMARY KEY (comtype, parmname, subcomtype)
+);
