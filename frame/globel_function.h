@@ -6,6 +6,7 @@
 
 #include "frame/export.h"
 
+#include <mfc/array.h>
 #include <mfc/cstring.h>
 
 class NDataModelDataSet;
@@ -82,6 +83,19 @@ KWCOMMONUI_API void TraceDataSet(NDataModelDataSet* dataset);
 // beams) and the beam width in millimetres; an empty text when a piece is
 // missing or a width or spacing is no number.
 KWCOMMONUI_API CString CreateLiangCMLJ(CString stirrup, CString tieRules, CString width);
+
+// ---- project_dialogs/unit_project_openers.cpp ----
+// Asks which floors, component types and components of another project file
+// to import (mode 1 its quantity components, any other mode its rebar
+// components; the XML text describes the type hierarchy). After OK, 1: the
+// chosen components ("floor|type|component") and, in the full form, types
+// ("floor|type") and the component-method picker's floors and folders are
+// appended to the arrays, and the flags set (overwrite components of the
+// same name; clear the target floors). Otherwise 0, everything untouched.
+KWCOMMONUI_API int GetUnitProject_SelComID(int mode, const CString& xml, CStringArray& components, int& overwrite);
+KWCOMMONUI_API int GetUnitProject_SelComID(int mode, const CString& xml, CStringArray& components,
+                                           CStringArray& types, int& overwrite, CUIntArray& floorIds,
+                                           CUIntArray& folderIds, int& clearTarget);
 
 }  // namespace Globel_Function
 

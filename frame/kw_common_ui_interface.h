@@ -102,6 +102,14 @@ public:
     int JugeDjxsZj(CString range);
     int ChangeWithZj(NDataModelDataSet* dataSet, const int& row, const CString& range);
 
+    // ---- project_dialogs/item_features_openers.cpp ----
+    // Lets the user edit a bill item's feature lines and fill them from the
+    // variables (rows of "name" and "value"); new lines get the item number.
+    // The dialog edits both datasets in place, so edits stay also after
+    // Cancel: 1 after OK, else 0 (and 0 at once for null features).
+    static int GetInPutFromDlg_QDDE_XMTZ(NDataModelDataSet* features, NDataModelDataSet* variables,
+                                         const CString& number);
+
     static CKwCommonUIInterface* m_pInstance;
     static FreeDrawFunction m_pCalFreeDraw;
     static PickUpFunction m_pCalPickUp;
