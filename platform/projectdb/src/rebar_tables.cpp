@@ -107,20 +107,6 @@ CString CAccessProject_SpecificGravityTable::GetBeforDiameter(const CString& dia
     return next == diameters.begin() ? diameter : millimetreText(*std::prev(next));
 }
 
-CString CKwComParamsOpr::GetDjxs() {
-    CString list;
-    auto db = projectDataBase(L"JointType");
-    if (!db) return list;
-    CSQLDataSet rows;
-    if (!rows.Query(db, CSQLSelect(L"JointType").OrderBy(L"sortid"))) {
-        report(L"JointType", rows.GetLastError());
-        return list;
-    }
-    for (int row = 1; row <= rows.GetRowCount(); ++row)
-        list += rows.GetAsString(L"name", row) + L"\\" + rows.GetAsString(L"code", row) + L";";
-    return list;
-}
-
 namespace {
 const wchar_t kInvisibleColumns[] = L"InvisibleColumns";
 }
