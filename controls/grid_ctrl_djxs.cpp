@@ -1,5 +1,6 @@
 #include "controls/grid_ctrl_djxs.h"
 
+#include <projectdb/kw_com_params_opr.h>
 #include <projectdb/rebar_tables.h>
 
 #include <algorithm>
@@ -19,7 +20,7 @@ void bindKeepingFocus(CGridCtrlForDataSet& grid, NDataModelDataSet* dataSet) {
 
 // ---- CGridCtrl_Djxs ----
 
-CGridCtrl_Djxs::CGridCtrl_Djxs() : m_strDjxs(CKwComParamsOpr().GetDjxs()) {}
+CGridCtrl_Djxs::CGridCtrl_Djxs() : m_strDjxs(CKwComParamsOpr::GetDjxs()) {}
 CGridCtrl_Djxs::~CGridCtrl_Djxs() = default;
 
 int CGridCtrl_Djxs::JudgeColumnName(const CString& name) {

@@ -28,8 +28,6 @@ public:
 
     // Gives every coded column the names as its pick list; nothing while the grid has no rows.
     void InitInputMode();
-    // The joint-type list the grid was made with.
-    const CString& GetDjxsList() const { return m_strDjxs; }
 
     using CGridCtrlForDataSet::SetDataSet;
     CString GetEditText(CGridCell cell) override;

@@ -22,8 +22,6 @@ public:
 
     void SetInitInfo(int mode, const CString& form, const CString& parameters);
     void GetResultInfo(CString& form, CString& parameters) const;
-    // The drawing id of the shown form; 0 while no drawing is shown.
-    int GetGraphId() const { return m_nGraphId; }
 
     CListCtrl m_list;
     CVectorViewParm_Parms m_view;
@@ -41,6 +39,7 @@ protected:
 
     CString m_strForm;
     CString m_strParameters;
+    // The drawing id of the shown form; 0 while no drawing is shown.
     int m_nGraphId = 0;
     int m_nMode = 0;
 };

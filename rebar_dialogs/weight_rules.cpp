@@ -1,17 +1,12 @@
 #include "rebar_dialogs/weight_rules.h"
 
+#include <projectdb/rebar_tables.h>
+
 #include <set>
 
 namespace rebar {
 
-CString WeightDiameterText(int tenths) {
-    CString text;
-    if (tenths % 10 == 0)
-        text.Format(L"%.f", tenths / 10.0);
-    else
-        text.Format(L"%.1f", tenths / 10.0);
-    return text;
-}
+CString WeightDiameterText(int tenths) { return CAccessProject_SpecificGravityTable::DiameterText(tenths); }
 
 int WeightDiameterFromText(const CString& millimetres) { return int(_wtof(millimetres) * 10); }
 

@@ -4,6 +4,7 @@
 #include <dataservice/connect_manager.h>
 #include <dataservice/vector_graph_tables.h>
 #include <projectdb/project_var.h>
+#include <projectdb/kw_com_params_opr.h>
 #include <projectdb/rebar_tables.h>
 
 #include <gtest/gtest.h>
@@ -65,11 +66,11 @@ TEST_F(RebarTablesTest, SharedUnitWeightsReloadDropsUnsavedEditsAndTheFilter) {
 }
 
 TEST_F(RebarTablesTest, JointTypesAndHiddenColumns) {
-    EXPECT_EQ(ws(CKwComParamsOpr().GetDjxs()),
+    EXPECT_EQ(ws(CKwComParamsOpr::GetDjxs()),
               L"绑扎\\1;单面焊接\\2;双面焊接\\3;电渣压力焊\\4;锥螺纹连接\\5;直螺纹连接\\6;闪光对焊\\7;套管冷挤压\\8;");
     EXPECT_EQ(ws(CProjectInfoOpr().GetInvisibleColumns()), L"zj;jt");
     CProjectVar::Instance()->CloseProject();
-    EXPECT_EQ(ws(CKwComParamsOpr().GetDjxs()), L"");
+    EXPECT_EQ(ws(CKwComParamsOpr::GetDjxs()), L"");
     EXPECT_EQ(CAccessProject_SpecificGravityTable().GetDataSet(), nullptr);
 }
 

@@ -224,7 +224,6 @@ TEST(JointTypeGridTest, WithoutAJointTypeListTheCodedColumnsStayTyped) {
     CGridCtrl_Djxs grid;
     ASSERT_TRUE(grid.LoadGridSet(kJointLayout));
     grid.SetDataSet(&set);
-    EXPECT_EQ(ws(grid.GetDjxsList()), L"");
     EXPECT_EQ(grid.GetColumns()[1].GetEditStyle(), kEditTyped);
     EXPECT_EQ(ws(grid.GetCellText(CGridCell(1, 0))), L"3");
     CString text = L"焊";

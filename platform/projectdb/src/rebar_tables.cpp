@@ -49,7 +49,11 @@ std::set<int> storedDiameters() {
 
 int tenthsOf(const CString& millimetres) { return int(std::lround(_wtof(millimetres) * 10)); }
 
-CString millimetreText(int tenths) {
+CString millimetreText(int tenths) { return CAccessProject_SpecificGravityTable::DiameterText(tenths); }
+
+}  // namespace
+
+CString CAccessProject_SpecificGravityTable::DiameterText(int tenths) {
     CString text;
     if (tenths % 10 == 0)
         text.Format(L"%.f", tenths / 10.0);
@@ -57,8 +61,6 @@ CString millimetreText(int tenths) {
         text.Format(L"%.1f", tenths / 10.0);
     return text;
 }
-
-}  // namespace
 
 CSQLDataSet* CAccessProject_SpecificGravityTable::GetDataSet() {
     SharedWeights& shared = sharedWeights();
@@ -103,20 +105,6 @@ CString CAccessProject_SpecificGravityTable::GetBeforDiameter(const CString& dia
     const std::set<int> diameters = storedDiameters();
     auto next = diameters.lower_bound(tenthsOf(diameter));
     return next == diameters.begin() ? diameter : millimetreText(*std::prev(next));
-}
-
-CString CKwComParamsOpr::GetDjxs() {
-    CString list;
-    auto db = projectDataBase(L"JointType");
-    if (!db) return list;
-    CSQLDataSet rows;
-    if (!rows.Query(db, CSQLSelect(L"JointType").OrderBy(L"sortid"))) {
-        report(L"JointType", rows.GetLastError());
-        return list;
-    }
-    for (int row = 1; row <= rows.GetRowCount(); ++row)
-        list += rows.GetAsString(L"name", row) + L"\\" + rows.GetAsString(L"code", row) + L";";
-    return list;
 }
 
 namespace {

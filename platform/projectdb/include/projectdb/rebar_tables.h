@@ -1,6 +1,6 @@
 // The open project's rebar tables: unit weights (SpecificGravity), floor joint
-// types (FloorDJXS), the joint-type list (JointType) and the settings of the
-// rebar result grid. With no project open every question fails.
+// types (FloorDJXS) and the settings of the rebar result grid (the joint-type
+// list is CKwComParamsOpr::GetDjxs). With no project open every question fails.
 #pragma once
 
 #include <projectdb/export.h>
@@ -39,6 +39,8 @@ public:
     // table's ends the argument itself.
     KWPROJECTDB_API CString GetAfterDiameter(const CString& diameter);
     KWPROJECTDB_API CString GetBeforDiameter(const CString& diameter);
+    // A stored diameter (tenths of a millimetre) as such a text: 65 is "6.5", 120 is "12".
+    KWPROJECTDB_API static CString DiameterText(int tenths);
 };
 
 // The floor joint-type table's fields.
@@ -61,13 +63,6 @@ public:
         static constexpr const wchar_t* sz_value = L"sz_value";
     };
     static constexpr const wchar_t* TableName = L"FloorDJXS";
-};
-
-class CKwComParamsOpr {
-public:
-    // The joint types as a value list ("绑扎\1;单面焊接\2;..."), in their
-    // order; empty when no project is open.
-    KWPROJECTDB_API CString GetDjxs();
 };
 
 class CProjectInfoOpr {
