@@ -95,6 +95,13 @@ public:
     int SteelParmModify(CMemFile* drawing, int figure, CString formula, NDataModelDataSet* parameters,
                         CString& formulaOut, CWnd* parent, int checkFlag);
 
+    // ---- diagrams/choose_graph_openers.cpp ----
+    // The shape chooser: 1 after a click on a shape, with its id in chosenId
+    // (a figure number, or a customised id holding "Z"); 0 on Cancel, with
+    // chosenId as it was. The first form shows only the listed figure numbers.
+    int ChoooseGraph(CUIntArray& allowedIds, CString& chosenId, CWnd* parent);
+    int ChoooseGraph(CString& chosenId, CWnd* parent);
+
     static CKwCommonUIInterface* m_pInstance;
     static FreeDrawFunction m_pCalFreeDraw;
     static PickUpFunction m_pCalPickUp;
