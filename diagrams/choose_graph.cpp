@@ -104,6 +104,9 @@ void CDlg_ChooseGraph::initRestricted() {
     m_list.SetDiaCount(count);
     // The list's size below makes room for every allowed shape.
     const int rows = (count + 2) / 3;
+    // Every allowed shape fits: three to a row, no scroll bar.
+    m_list.ShowScrollBar(SB_VERT, FALSE);
+    m_list.ModifyStyle(WS_VSCROLL, 0, SWP_FRAMECHANGED);
     m_list.MoveWindow(5, 20, 456, rows * 102);
     m_list.InitDia();
     for (int id : kSearchControls) GetDlgItem(id)->ShowWindow(SW_HIDE);
@@ -126,6 +129,13 @@ void CDlg_ChooseGraph::initRestricted() {
     CRect window;
     GetWindowRect(&window);
     MoveWindow(window.left, window.top, 476, rows * 102 + 100);
+    // Cancel stays at the bottom right of the smaller dialog.
+    CRect client, cancel;
+    GetClientRect(&client);
+    CWnd* button = GetDlgItem(IDCANCEL);
+    button->GetWindowRect(&cancel);
+    button->MoveWindow(client.right - cancel.Width() - 10, client.bottom - cancel.Height() - 10, cancel.Width(),
+                       cancel.Height());
 }
 
 void CDlg_ChooseGraph::show(const std::vector<int>& figures) {
