@@ -44,6 +44,8 @@ std::vector<WindowSample> DiagramWindowSamples();
 std::vector<WindowSample> ControlWindowSamples();
 std::vector<DialogSample> RebarDialogSamples();
 std::vector<WindowSample> RebarWindowSamples();
+std::vector<DialogSample> ShapeDialogSamples();
+std::vector<WindowSample> ShapeWindowSamples();
 
 // All of them, in menu order.
 const std::vector<DialogSample>& DialogSamples();

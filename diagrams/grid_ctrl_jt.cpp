@@ -186,8 +186,14 @@ void CGridCtrl_JT::PaintCell(CDC* dc, CGridCell cell, CRect rect) {
             SetDiagramText(document, parms);
         m_CoordTran.SetScale(1.0);
         m_Graphic.SetDocument(document);
-        m_Graphic.ZoomAll(rect);
-        m_Graphic.OnDraw(dc);
+        // A cell too small for the drawing and its margin shows none; a
+        // drawing never spills over its cell.
+        if (m_Graphic.ZoomAll(rect)) {
+            const int saved = dc->SaveDC();
+            dc->IntersectClipRect(rect.left, rect.top, rect.right, rect.bottom);
+            m_Graphic.OnDraw(dc);
+            dc->RestoreDC(saved);
+        }
     }
     if (m_gridLines & kLinesVert)
         PaintLine(dc, CPoint(rect.right - 1, rect.top), CPoint(rect.right - 1, rect.bottom), kLineColor, &m_gridPen1);

@@ -206,8 +206,12 @@ void CVectorDiagramList::RedrawVector() {
     int cell = 0;
     for (; drawing < m_arrVectorFiles.GetSize() && cell < cells; ++drawing, ++cell) {
         CMemFile* file = m_arrVectorFiles[drawing];
-        if (!file || file->GetLength() == 0) continue;
         CVectorDiagram* view = GetCell(cell);
+        if (!file || file->GetLength() == 0) {
+            // An empty cell keeps its place, so that every cell stands for its drawing's index.
+            view->ShowWindow(SW_SHOW);
+            continue;
+        }
         view->GetDocument()->OpenDocument(file);
         view->SetSelect(0);
         if (drawing == m_nSelItem) {

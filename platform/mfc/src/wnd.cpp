@@ -8,6 +8,7 @@
 #include "mfc/menu.h"
 #include "mfc/module.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -524,7 +525,16 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     }
     int w = self.right - self.left, h = self.bottom - self.top;
     POINT topLeft{area.left + (area.right - area.left - w) / 2, area.top + (area.bottom - area.top - h) / 2};
-    if (GetStyle() & WS_CHILD) ::ScreenToClient(owner, &topLeft);
+    if (GetStyle() & WS_CHILD) {
+        ::ScreenToClient(owner, &topLeft);
+    } else {
+        // A pop-up centred on a small owner near the screen's edge stays on
+        // the screen, its caption first.
+        RECT work;
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        topLeft.x = std::max(std::min(topLeft.x, LONG(work.right - w)), work.left);
+        topLeft.y = std::max(std::min(topLeft.y, LONG(work.bottom - h)), work.top);
+    }
     ::SetWindowPos(m_hWnd, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
