@@ -109,6 +109,7 @@ public:
     // Cancel: 1 after OK, else 0 (and 0 at once for null features).
     static int GetInPutFromDlg_QDDE_XMTZ(NDataModelDataSet* features, NDataModelDataSet* variables,
                                          const CString& number);
+
     // ---- diagrams/choose_graph_openers.cpp ----
     // The shape chooser: 1 after a click on a shape, with its id in chosenId
     // (a figure number, or a customised id holding "Z"); 0 on Cancel, with
