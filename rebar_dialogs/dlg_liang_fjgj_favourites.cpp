@@ -65,6 +65,12 @@ void CDlgLiangFjgj::BuildFavouriteTree() {
     }
     m_nFavouriteId = CAccessProject_QtgjTable().GetMaxId();
     m_tree.Expand(root, TVE_EXPAND);
+    // The kind of the component being edited opens with its favourites.
+    HTREEITEM current = nullptr;
+    if (m_mapTypeItems.Lookup(m_nComType, current)) {
+        m_tree.EnsureVisible(current);
+        m_tree.Expand(current, TVE_EXPAND);
+    }
 }
 
 void CDlgLiangFjgj::OnTreeDblClk(NMHDR*, LRESULT* result) {

@@ -539,3 +539,66 @@ TEST_F(Editor, ShapesChosenInTheChooserReplaceTheRowsShapeAndItsParameters) {
     EXPECT_EQ(texts(driver.MessageBoxes()), Names{L"第1行简图参数没写!\r\n"});
     EXPECT_EQ(result, 0);
 }
+
+TEST_F(Editor, RowsOfADeletedCustomisedShapeAreRemovedAndNamedAfterTheChooser) {
+    const Row onZ1{L"其他钢筋1", L"10000005", L"", L"1", parmsText({{L"L1", L"300"}, {L"L2", L"200"}}), L"L1+L2"};
+    const Row onZ10{L"其他钢筋2", L"10000007", L"2B25", L"1", parmsText({{L"L1", L"900"}}), L"2*L1"};
+    const int result = open(101, rowsXml({onZ1, onZ10, kStirrupRow}), [](kwtest::Screen& screen) {
+        kwtest::DialogWindow d = screen.WaitDialog(L"梁其它钢筋设置");
+        d.ClickAt(IDC_FJGJ_GRID, cellPoint(2, {}));
+        d.ClickAt(IDC_FJGJ_GRID, {40 + 80 + 50 - 6, 22 + 10});
+        kwtest::DialogWindow chooser = screen.WaitDialog(L"选择钢筋图形");
+        chooser.Click(IDC_CHOOSE_CUSTOMISED);
+        chooser.Click(IDC_CHOOSE_MANAGE);
+        kwtest::DialogWindow manager = screen.WaitDialog(L"自定义简图管理");
+        HWND cell = GetDlgItem(manager.Control(IDC_CSMANAGER_LIST), 1);  // Z1
+        PostMessageW(cell, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+        PostMessageW(cell, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+        manager.Key(VK_SHIFT);
+        manager.Click(IDC_CSMANAGER_DELETE);
+        screen.WaitMessageBox().Answer(IDYES);
+        manager.Click(IDOK);
+        manager.WaitClosed();
+        chooser.Click(IDCANCEL);
+        chooser.WaitClosed();
+        screen.WaitMessageBox().Answer(IDOK);  // the removed row
+        d.Click(IDOK);
+        d.WaitClosed();
+    });
+    const Names boxes = texts(driver.MessageBoxes());
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1], L"以下行的自定义简图已被删除,这些行已移除:\r\n第1行(Z1)\r\n");
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ws(figures), L"Z10;4201;");
+    // The remaining customised row keeps its notation and parameters.
+    EXPECT_EQ(rowsOf(xmlOut),
+              (Names{L"10000007|10000007|2B25|1|其他钢筋2|2*L1", L"4201|4201|A8@100|2|其他钢筋1|2*(H+B)"}));
+}
+
+TEST_F(Editor, WithoutCallbacksTheHostButtonsOnlyStepAsideAndThePanelFolds) {
+    const int result = open(303, L"", [](kwtest::Screen& screen) {
+        kwtest::DialogWindow d = screen.WaitDialog(L"柱附加箍筋设置");
+        RECT full{}, folded{}, back{};
+        GetWindowRect(d.Handle(), &full);
+        for (int button : {IDC_FJGJ_DRAW, IDC_FJGJ_PICKUP, IDC_FJGJ_ZOOM}) {
+            d.Click(button);
+            EXPECT_TRUE(IsWindowVisible(d.Handle())) << button;
+            EXPECT_TRUE(IsWindowEnabled(d.Handle())) << button;
+        }
+        d.Click(IDC_FJGJ_PANEL);
+        EXPECT_EQ(ws(d.Text(IDC_FJGJ_PANEL)), L">");
+        GetWindowRect(d.Handle(), &folded);
+        EXPECT_EQ(folded.right - folded.left, full.right - full.left - 200);
+        EXPECT_EQ(folded.bottom - folded.top, full.bottom - full.top);
+        d.Click(IDC_FJGJ_PANEL);
+        EXPECT_EQ(ws(d.Text(IDC_FJGJ_PANEL)), L"<");
+        GetWindowRect(d.Handle(), &back);
+        EXPECT_EQ(back.right - back.left, full.right - full.left);
+        d.Click(IDOK);
+        d.WaitClosed();
+    });
+    EXPECT_TRUE(driver.MessageBoxes().empty());
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ws(figures), L"");
+    EXPECT_EQ(rowsOf(xmlOut), Names{});
+}
