@@ -9,6 +9,7 @@
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
 
+#include <dataservice/connect_manager.h>
 #include <dataservice/qtgj.h>
 #include <mfc/file.h>
 #include <projectdb/customize_steel_diagram_table.h>
@@ -302,10 +303,16 @@ TEST_F(Editor, ABeamsRowsAreEditedCheckedAndHandedBackWithLogIds) {
 }
 
 TEST_F(Editor, AFailedOKChangesNothingAndAMissingCustomisedShapeIsReported) {
-    // Z3 is no shape of the project; the new row of a beam gets 4201 and no parameters.
-    const int result = open(101, rowsXml({kStirrupRow, {L"其他钢筋2", L"Z3", L"", L"0", L"", L""}}),
+    // Z3 is no shape of the project; the count of the third row is no whole number.
+    const Row third{L"其他钢筋3", L"4201", L"A8@100", L"2.5", parmsText({{L"H", L"500"}, {L"B", L""}}), L"2*(H+B)"};
+    const int result = open(101, rowsXml({kStirrupRow, {L"其他钢筋2", L"Z3", L"", L"0", L"", L""}, third}),
                             [](kwtest::Screen& screen) {
                                 kwtest::DialogWindow d = screen.WaitDialog(L"梁其它钢筋设置");
+                                d.Click(IDC_FJGJ_FAVOURITE);
+                                kwtest::DialogWindow name = screen.WaitDialog(L"收藏名称设置");
+                                name.Type(IDC_COMMON_VALUE, L"未写入");
+                                name.Click(IDOK);
+                                name.WaitClosed();
                                 d.Click(IDOK);
                                 screen.WaitMessageBox().Answer(IDOK);
                                 d.Click(IDOK);  // the same rows, the same lines
@@ -314,11 +321,16 @@ TEST_F(Editor, AFailedOKChangesNothingAndAMissingCustomisedShapeIsReported) {
                                 d.WaitClosed();
                             });
     const std::wstring lines =
-        L"第2行箍筋为空!\r\n第2行自定义简图Z3已不存在!\r\n第2行简图参数没写!\r\n第2行数量不能为0!\r\n";
+        L"第2行箍筋为空!\r\n第2行自定义简图Z3已不存在!\r\n第2行简图参数没写!\r\n第3行简图参数B没赋值!\r\n"
+        L"第2行数量不能为0!\r\n第3行数量应为正整数!\r\n";
     EXPECT_EQ(texts(driver.MessageBoxes()), (std::vector<std::wstring>{lines, lines}));
     EXPECT_EQ(result, 0);
     EXPECT_EQ(ws(figures), L"unchanged");
     EXPECT_EQ(ws(xmlOut), L"unchanged");
+    // Neither failed OK nor Cancel wrote the favourite.
+    std::unique_ptr<CSQLDataSet> favourites(CAccessProject_QtgjTable().GetDataSet());
+    ASSERT_TRUE(favourites);
+    EXPECT_EQ(favourites->GetRowCount(), 5);
 }
 
 TEST_F(Editor, AWallsRowsComeFromNewDeleteAndPickUp) {
@@ -601,4 +613,41 @@ TEST_F(Editor, WithoutCallbacksTheHostButtonsOnlyStepAsideAndThePanelFolds) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ws(figures), L"");
     EXPECT_EQ(rowsOf(xmlOut), Names{});
+}
+
+// A project whose table of customised shapes is gone: a drawn shape cannot be stored.
+TEST(OtherRebarEditor, AShapeThatCannotBeStoredIsReportedAndAddsNoRow) {
+    kwtest::SampleProjectCopy project(L"ProjectA");
+    CString error;
+    ASSERT_TRUE(CConnectManager::Instance()
+                    ->GetDataBase(CKwDataBase::ProjectData)
+                    ->ExecuteScript(L"DROP TABLE CustomizeSteelDiagram;", error))
+        << ws(error);
+    struct Draw {
+        static int some(CMemFile* drawing, CString& formula, NDataModelDataSet*&) {
+            drawing->Write("shape", 5);
+            formula = L"L";
+            return 1;
+        }
+    };
+    Host::reset();
+    CKwCommonUIInterface::RegistCallBackDrawFree(&Draw::some);
+    CString figures = L"unchanged", xml = L"unchanged";
+    kwtest::DialogDriver driver;
+    const int result = driver.Run(
+        [&] {
+            return CKwCommonUIInterface::Instance()->GetQtgj(L"2B20", L"", 101, figures, xml, nullptr, 1, L"", L"");
+        },
+        [](kwtest::Screen& screen) {
+            kwtest::DialogWindow d = screen.WaitDialog(L"梁其它钢筋设置");
+            d.Click(IDC_FJGJ_DRAW);
+            screen.WaitMessageBox().Answer(IDOK);
+            d.Click(IDOK);
+            d.WaitClosed();
+        });
+    Host::reset();
+    CSteeldiagramManager::Release();
+    EXPECT_EQ(texts(driver.MessageBoxes()), std::vector<std::wstring>{L"自定义钢筋图形保存失败!"});
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ws(figures), L"");
 }
