@@ -166,6 +166,7 @@ struct Host {
     static inline std::vector<double> lengths;
     static inline int shapes = 0;
     static inline int formulas = 0;
+    static inline std::vector<double> settings;  // the mode and widths of the last pick-up
 
     static void seen() { editorHidden = editor && !IsWindowVisible(editor); }
     static CWnd* fromWnd() { return window; }
@@ -182,10 +183,12 @@ struct Host {
         parameters = set;
         return 1;
     }
-    static int pickUp(int, double, double, CArray<CMemFile*, CMemFile*>& drawings, CStringArray& formulaTexts,
-                      CArray<NDataModelDataSet*, NDataModelDataSet*>& parameters, CArray<double, double>& picked) {
+    static int pickUp(int mode, double lower, double upper, CArray<CMemFile*, CMemFile*>& drawings,
+                      CStringArray& formulaTexts, CArray<NDataModelDataSet*, NDataModelDataSet*>& parameters,
+                      CArray<double, double>& picked) {
         seen();
         ++pickUps;
+        settings = {double(mode), lower, upper};
         for (int i = 0; i < shapes; ++i) {
             BYTE* buffer = nullptr;
             int length = 0;
@@ -650,4 +653,32 @@ TEST(OtherRebarEditor, AShapeThatCannotBeStoredIsReportedAndAddsNoRow) {
     EXPECT_EQ(texts(driver.MessageBoxes()), std::vector<std::wstring>{L"自定义钢筋图形保存失败!"});
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ws(figures), L"");
+}
+
+TEST_F(Editor, ThePickUpSettingsGoToTheHostAsTheyWereLastSet) {
+    CKwCommonUIInterface::RegistCallBackPickUp(&Host::pickUp);
+    const int result = open(101, L"", [](kwtest::Screen& screen) {
+        kwtest::DialogWindow d = screen.WaitDialog(L"梁其它钢筋设置");
+        d.Click(IDC_FJGJ_PICKUP);
+        d.Click(IDC_FJGJ_PICKUP_SET);
+        kwtest::DialogWindow settings = screen.WaitDialog(L"设置");
+        EXPECT_EQ(ws(settings.Text(IDC_PICKUP_LOWER)), L"5");
+        EXPECT_EQ(ws(settings.Text(IDC_PICKUP_UPPER)), L"200");
+        settings.Click(IDC_PICKUP_LINE);  // polylines only
+        settings.Type(IDC_PICKUP_LOWER, L"5.5");
+        settings.Type(IDC_PICKUP_UPPER, L"150");
+        settings.Click(IDOK);
+        settings.WaitClosed();
+        d.Click(IDC_FJGJ_PICKUP);
+        d.Click(IDC_FJGJ_PICKUP_SET);
+        kwtest::DialogWindow again = screen.WaitDialog(L"设置");
+        EXPECT_EQ(ws(again.Text(IDC_PICKUP_LOWER)), L"6");  // handed over whole
+        again.Click(IDCANCEL);
+        again.WaitClosed();
+        d.Click(IDCANCEL);
+        d.WaitClosed();
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Host::pickUps, 2);
+    EXPECT_EQ(Host::settings, (std::vector<double>{1, 5.5, 150}));
 }
