@@ -293,6 +293,8 @@ TEST_F(Editor, ABeamsRowsAreEditedCheckedAndHandedBackWithLogIds) {
         enter(d, 3, {80}, L"a8@");
         screen.WaitMessageBox().Answer(IDOK);
         d.Key(VK_ESCAPE);
+        d.ClickAt(IDC_FJGJ_GRID, cellPoint(0, {}));
+        d.Click(IDC_FJGJ_COPY);
         d.Click(IDOK);
         d.WaitClosed();
     });
@@ -300,9 +302,11 @@ TEST_F(Editor, ABeamsRowsAreEditedCheckedAndHandedBackWithLogIds) {
               (std::vector<std::wstring>{L"1行5列：-2不符合格式", L"2行3列：A8@不符合格式"}));
     EXPECT_EQ(driver.MessageBoxes()[0].flags & MB_ICONMASK, UINT(MB_ICONWARNING));
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(ws(figures), L"4201;Z1;");
+    EXPECT_EQ(ws(figures), L"4201;Z1;4201;");
     EXPECT_EQ(rowsOf(xmlOut), (std::vector<std::wstring>{L"4201|4201|A8@100/200|2|Abc|2*(H+B)",
-                                                         L"10000005|10000005|2B25|1|其他钢筋2|L1+L2"}));
+                                                         L"10000005|10000005|2B25|1|其他钢筋2|L1+L2",
+                                                         L"4201|4201|A8@100/200|2|Abc|2*(H+B)"}));
+    EXPECT_EQ(ws(parmsOf(xmlOut, 3)), ws(parmsOf(xmlOut, 1)));
 }
 
 TEST_F(Editor, AFailedOKChangesNothingAndAMissingCustomisedShapeIsReported) {
