@@ -19,7 +19,7 @@ const std::vector<DialogSample>& DialogSamples() {
 }
 
 const std::vector<WindowSample>& WindowSamples() {
-    static const std::vector<WindowSample> samples = joined({DiagramWindowSamples(), ControlWindowSamples()});
+    static const std::vector<WindowSample> samples = joined({DiagramWindowSamples(), ControlWindowSamples(), ProjectWindowSamples()});
     return samples;
 }
 
