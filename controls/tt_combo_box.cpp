@@ -52,6 +52,18 @@ bool insideClient(HWND window, CPoint point) {
     return ::PtInRect(&client, point) != FALSE;
 }
 
+// A move over a hooked part: tracking is asked for on the first; a move
+// outside its client area counts as leaving it. Whether it was inside.
+bool followMouse(HWND window, CPoint point, int& entered) {
+    if (!entered) {
+        trackMouse(window);
+        entered = 1;
+    }
+    if (insideClient(window, point)) return true;
+    ::SendMessageW(window, WM_MOUSELEAVE, 0, 0);
+    return false;
+}
+
 }  // namespace
 
 CTTComboBox::CTTComboBox() {
@@ -145,6 +157,12 @@ void CTTComboBox::HandleOnPaint(HWND tip) {
     ::EndPaint(tip, &paint);
 }
 
+void CTTComboBox::leavePart() {
+    m_OriginalSel = -1;
+    m_isEnter = 0;
+    HideTip();
+}
+
 void CTTComboBox::HideTip() {
     if (HWND tip = m_tipWnd.GetSafeHwnd()) {
         ::KillTimer(tip, kHideTimer);
@@ -227,21 +245,9 @@ LRESULT CALLBACK CTTComboBox::HookListboxWndProc(HWND list, UINT message, WPARAM
     const CPoint point(short(LOWORD(lParam)), short(HIWORD(lParam)));
     switch (message) {
     case WM_MOUSEMOVE:
-        if (!m_isEnter) {
-            trackMouse(list);
-            m_isEnter = 1;
-        }
-        if (insideClient(list, point)) {
-            if (owner) owner->HandleListboxMouseMove(list, point);
-        } else {
-            ::SendMessageW(list, WM_MOUSELEAVE, 0, 0);
-        }
+        if (followMouse(list, point, m_isEnter) && owner) owner->HandleListboxMouseMove(list, point);
         break;
-    case WM_MOUSELEAVE:
-        m_OriginalSel = -1;
-        m_isEnter = 0;
-        HideTip();
-        break;
+    case WM_MOUSELEAVE: leavePart(); break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:  // a dropped list picks the item under the pointer on release
@@ -264,13 +270,7 @@ LRESULT CALLBACK CTTComboBox::HookEditboxWndProc(HWND edit, UINT message, WPARAM
     m_mapCombo.Lookup(edit, owner);
     const CPoint point(short(LOWORD(lParam)), short(HIWORD(lParam)));
     switch (message) {
-    case WM_MOUSEMOVE:
-        if (!m_isEnter) {
-            trackMouse(edit);
-            m_isEnter = 1;
-        }
-        if (!insideClient(edit, point)) ::SendMessageW(edit, WM_MOUSELEAVE, 0, 0);
-        break;
+    case WM_MOUSEMOVE: followMouse(edit, point, m_isEnter); break;
     case WM_MOUSEHOVER:
         if (owner) owner->HandleEditboxMouseOver(edit);
         break;
@@ -322,11 +322,7 @@ LRESULT CTTComboBox::OnMouseOver(WPARAM, LPARAM) {
 }
 
 void CTTComboBox::OnMouseMove(UINT flags, CPoint point) {
-    if (!m_isEnter) {
-        trackMouse(m_hWnd);
-        m_isEnter = 1;
-    }
-    if (!insideClient(m_hWnd, point)) SendMessage(WM_MOUSELEAVE);
+    followMouse(m_hWnd, point, m_isEnter);
     CParmControlComboBox::OnMouseMove(flags, point);
 }
 

@@ -79,6 +79,8 @@ private:
     static void DestroyTooltipWnd();
     static void HandleOnPaint(HWND tip);
     static void HideTip();
+    // The pointer left the list or the edit part.
+    static void leavePart();
     // Shows text over source's rectangle (client coordinates) unless it fits there.
     static void ShowTip(HWND source, CRect rect, const CString& text, bool explicitTip, bool keepBottom,
                         bool alwaysCapture);
