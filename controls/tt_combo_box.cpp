@@ -258,8 +258,22 @@ LRESULT CALLBACK CTTComboBox::HookListboxWndProc(HWND list, UINT message, WPARAM
         break;
     case WM_CAPTURECHANGED: return 1;
     case WM_SHOWWINDOW:
-        if (wParam == 1 && owner) owner->AlignListBoxWithCombo();
+        if (owner) {
+            if (wParam == 1)
+                owner->AlignListBoxWithCombo();
+            else
+                owner->m_bListAligned = false;
+        }
         break;
+    case WM_WINDOWPOSCHANGED: {
+        // A list shown by SetWindowPos gets no WM_SHOWWINDOW: it is aligned
+        // once shown and placed.
+        LRESULT result = callPrevious(list, message, wParam, lParam);
+        const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+        if (owner && (flags & SWP_SHOWWINDOW)) owner->AlignListBoxWithCombo();
+        if (owner && (flags & SWP_HIDEWINDOW)) owner->m_bListAligned = false;
+        return result;
+    }
     default: break;
     }
     return callPrevious(list, message, wParam, lParam);
@@ -340,7 +354,9 @@ void CTTComboBox::OnLButtonDown(UINT flags, CPoint point) {
 void CTTComboBox::OnDropdown() {}
 
 void CTTComboBox::AlignListBoxWithCombo() {
-    if (!m_hListBox) return;
+    // Once each time the list drops.
+    if (!m_hListBox || m_bListAligned) return;
+    m_bListAligned = true;
     CRect client;
     GetClientRect(&client);
     const int shift = ListShift(m_nAlignStyle, GetDroppedWidth(), client.Width());

@@ -102,6 +102,7 @@ private:
     int m_nAlignStyle = 0;
     int m_nLastAllowed = -1;
     bool m_bWheeling = false;
+    bool m_bListAligned = false;
 
     static CWnd m_tipWnd;
     static CFont m_font;

@@ -173,6 +173,42 @@ TEST(TTComboBoxTest, DisabledItemsCannotBeChosen) {
     EXPECT_EQ(combo.GetCurSel(), 2);
 }
 
+TEST(TTComboBoxTest, TheFaceTipsTheChosenTextAndTheListAlignsAsAsked) {
+    ComboHost host;
+    CTTComboBox combo;
+    host.place(combo, 10, kItems);
+    combo.SetCurSel(1);  // too long for the face
+    combo.SendMessage(WM_MOUSEHOVER, 0, MAKELPARAM(10, 5));
+    ASSERT_TRUE(tipVisible());
+    EXPECT_EQ(tipText(), L"一个非常非常长的钢筋构件名称文字超出宽度");
+    combo.SendMessage(WM_MOUSELEAVE);
+    EXPECT_FALSE(tipVisible());
+    combo.SetCurSel(0);
+    combo.SendMessage(WM_MOUSEHOVER, 0, MAKELPARAM(10, 5));
+    EXPECT_FALSE(tipVisible());
+    combo.SetToolTip(0);  // the face follows the switch at once
+    combo.SetCurSel(1);
+    combo.SendMessage(WM_MOUSEHOVER, 0, MAKELPARAM(10, 5));
+    EXPECT_FALSE(tipVisible());
+
+    combo.SetDroppedWidth(300);
+    RECT face;
+    combo.GetWindowRect(&face);
+    RECT client;
+    combo.GetClientRect(&client);
+    for (int style : {CTTComboBox::alignLeft, CTTComboBox::alignRight, CTTComboBox::alignMiddle}) {
+        SCOPED_TRACE(style);
+        combo.SetAlignStyle(style);
+        combo.ShowDropDown(TRUE);
+        ASSERT_TRUE(pumpUntil([&] { return combo.GetDroppedState() != FALSE; }));
+        RECT list;
+        combo.GetListBox()->GetWindowRect(&list);
+        EXPECT_EQ(face.left - list.left, TTComboRules::ListShift(style, 300, client.right - client.left));
+        combo.ShowDropDown(FALSE);
+        pumpFor(50);
+    }
+}
+
 TEST(TTComboRulesTest, ShiftsAndAllowedItems) {
     EXPECT_EQ(TTComboRules::ListShift(CTTComboBox::alignLeft, 300, 200), 0);
     EXPECT_EQ(TTComboRules::ListShift(CTTComboBox::alignRight, 300, 200), 100);
