@@ -209,6 +209,25 @@ TEST(TTComboBoxTest, TheFaceTipsTheChosenTextAndTheListAlignsAsAsked) {
     }
 }
 
+TEST(TTComboBoxTest, TheEditPartTipsItsOwnText) {
+    ComboHost host;
+    HWND window = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 10, 10, 120, 200,
+                                  host.m_hWnd, HMENU(INT_PTR(7)), GetModuleHandleW(nullptr), nullptr);
+    CTTComboBox combo;
+    ASSERT_TRUE(combo.SubclassWindow(window));
+    CWnd* edit = combo.GetEditBox();
+    ASSERT_NE(edit, nullptr);
+    edit->SetWindowText(L"短");
+    edit->SendMessage(WM_MOUSEHOVER, 0, MAKELPARAM(5, 5));
+    EXPECT_FALSE(tipVisible());
+    edit->SetWindowText(L"输入的文字比编辑框宽得多的时候显示提示");
+    edit->SendMessage(WM_MOUSEHOVER, 0, MAKELPARAM(5, 5));
+    ASSERT_TRUE(tipVisible());
+    EXPECT_EQ(tipText(), L"输入的文字比编辑框宽得多的时候显示提示");
+    edit->SendMessage(WM_MOUSELEAVE);
+    EXPECT_FALSE(tipVisible());
+}
+
 TEST(TTComboRulesTest, ShiftsAndAllowedItems) {
     EXPECT_EQ(TTComboRules::ListShift(CTTComboBox::alignLeft, 300, 200), 0);
     EXPECT_EQ(TTComboRules::ListShift(CTTComboBox::alignRight, 300, 200), 100);
