@@ -20,8 +20,8 @@ const std::vector<DialogSample>& DialogSamples() {
 }
 
 const std::vector<WindowSample>& WindowSamples() {
-    static const std::vector<WindowSample> samples =
-        joined({DiagramWindowSamples(), ControlWindowSamples(), RebarWindowSamples(), ShapeWindowSamples()});
+    static const std::vector<WindowSample> samples = joined(
+        {DiagramWindowSamples(), ControlWindowSamples(), RebarWindowSamples(), ShapeWindowSamples(), ProjectWindowSamples()});
     return samples;
 }
 

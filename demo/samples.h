@@ -46,6 +46,7 @@ std::vector<DialogSample> RebarDialogSamples();
 std::vector<WindowSample> RebarWindowSamples();
 std::vector<DialogSample> ShapeDialogSamples();
 std::vector<WindowSample> ShapeWindowSamples();
+std::vector<WindowSample> ProjectWindowSamples();
 
 // All of them, in menu order.
 const std::vector<DialogSample>& DialogSamples();
