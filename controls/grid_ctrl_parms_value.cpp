@@ -22,6 +22,8 @@ CString CGridCtrl_ParmsValue::ParmValueListOf(const CParmRow& row) { return row.
 
 CString CGridCtrl_ParmsValue::ParmRuleOf(const CParmRow& row) { return row.Text(Fields::checkreg); }
 
+void CGridCtrl_ParmsValue::ToStoredCode(CString& text) { ToCodeText(text); }
+
 void CGridCtrl_ParmsValue::SetDataSet(NDataModelDataSet* dataSet) {
     int row = GetRow();
     if (dataSet && dataSet->GetColNum(Fields::Hide) != -1) {
@@ -99,7 +101,7 @@ void CGridCtrl_ParmsValue::SetEditText(CGridCell cell, CString& text) {
     if (!row) return;
     GuardedCall(GuardedFault(L"Error:SetEditText%d,%d,%s", cell.x, cell.y, &text), [&] {
         CParmRow parm(*this, row);
-        if (parm.DataType() == kDataTypeCode) ToCodeText(text);
+        if (parm.DataType() == kDataTypeCode) ToStoredCode(text);
         InputModeOf(parm.Mode()).Store(parm, text);
     });
 }

@@ -91,6 +91,8 @@ protected:
     // "checkreg" fields, unless a grid of the family takes them elsewhere.
     virtual CString ParmValueListOf(const CParmRow& row);
     virtual CString ParmRuleOf(const CParmRow& row);
+    // A typed text of a code row (kDataTypeCode) as it is stored: ToCodeText.
+    virtual void ToStoredCode(CString& text);
     // 1 when the value passes: empty values always; a formula
     // (kDataTypeFormula) without a rule when it evaluates with its special
     // constants; otherwise the rule's check, if there is a rule.
