@@ -9,12 +9,15 @@
 // by ParmID; it is also printed beside the same filter and sort of the same
 // rows held as plain structs, and the dataset's filter and sort alone beside
 // them too (the rest of binding is the grid's own part).
+// The tree grid is timed the same way on the same rows: bind, paint a page
+// and page down, beside the list view.
 // Each figure is the best of a few rounds, in milliseconds per operation.
 // Not a test: it prints figures.
 #include <controls/grid_ctrl_parms_value.h>
 #include <dataservice/sys_com_params_set_table.h>
 #include <grid/dataset_grid.h>
 #include <mfc/afx.h>
+#include <treegrid/tree_grid.h>
 
 #include <commctrl.h>
 
@@ -160,16 +163,15 @@ void measureFilterAndSort(int rows, double bindGrid) {
         1);
     const std::vector<PlainParameter> all = componentParameters(rows);
     std::vector<const PlainParameter*> shown;
-    const double structs = bestMilliseconds([&] { shown.clear(); },
-                                            [&] {
-                                                for (const PlainParameter& p : all)
-                                                    if (p.hide == L"0") shown.push_back(&p);
-                                                std::stable_sort(shown.begin(), shown.end(),
-                                                                 [](const PlainParameter* a, const PlainParameter* b) {
-                                                                     return a->parmId < b->parmId;
-                                                                 });
-                                            },
-                                            1);
+    const double structs = bestMilliseconds(
+        [&] { shown.clear(); },
+        [&] {
+            for (const PlainParameter& p : all)
+                if (p.hide == L"0") shown.push_back(&p);
+            std::stable_sort(shown.begin(), shown.end(),
+                             [](const PlainParameter* a, const PlainParameter* b) { return a->parmId < b->parmId; });
+        },
+        1);
     print(rows, "bind", bindGrid, structs, "plain structs");
     std::printf("%7d rows  %-12s  set  %8.3f ms  %-13s %8.3f ms  ratio %5.2f  (the grid's own part %.3f ms)\n", rows,
                 "filter+sort", dataset, "plain structs", structs, structs > 0 ? dataset / structs : 0.0,
@@ -215,10 +217,10 @@ double measure(const char* title, int rows, CBenchWindow& window, void (*fill)(N
                                              [&] { SendMessageW(list, LVM_SETITEMCOUNT, shownRows, 0); }, 1);
     print(rows, "bind", bindGrid, bindList);
 
-    const double paintGrid =
-        bestMilliseconds([&] { grid.SetTopRow(shownRows / 2); }, [&] { redraw(grid.m_hWnd); }, kRepeats);
-    const double paintList = bestMilliseconds(
-        [&] { SendMessageW(list, LVM_ENSUREVISIBLE, shownRows / 2, FALSE); }, [&] { redraw(list); }, kRepeats);
+    const double paintGrid = bestMilliseconds([&] { grid.SetTopRow(shownRows / 2); }, [&] { redraw(grid.m_hWnd); },
+                                              kRepeats);
+    const double paintList = bestMilliseconds([&] { SendMessageW(list, LVM_ENSUREVISIBLE, shownRows / 2, FALSE); },
+                                              [&] { redraw(list); }, kRepeats);
     print(rows, "paint page", paintGrid, paintList);
 
     // Every round pages through rows it has not shown before.
@@ -253,6 +255,70 @@ double measure(const char* title, int rows, CBenchWindow& window, void (*fill)(N
     return bindGrid;
 }
 
+// The tree grid beside the list view on the dataset grid's rows.
+void measureTree(int rows, CBenchWindow& window) {
+    auto set = std::make_unique<NDataModelDataSet>();
+    fillParameters(*set, rows);
+    window.m_set = set.get();
+    std::printf("tree grid\n");
+    CTreeGridCtrlForDataSet grid(0, 0, 0, 0);
+    grid.Create(CRect(0, 0, 560, 600), &window, 1);
+    grid.LoadGridXML(kLayout);
+    HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA,
+                                570, 0, 560, 600, window.m_hWnd, HMENU(2), GetModuleHandleW(nullptr), nullptr);
+    for (int i = 0; i < grid.GetColumnCount(); ++i) {
+        LVCOLUMNW column{LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM};
+        CString field = grid.GetLayoutColumnName(i);
+        column.cx = grid.GetColumnWidth(i);
+        column.pszText = const_cast<wchar_t*>(field.GetString());
+        column.iSubItem = i;
+        SendMessageW(list, LVM_INSERTCOLUMNW, i, LPARAM(&column));
+        window.m_fields.push_back(set->GetColNum(field));
+    }
+    auto redraw = [](HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+
+    const double bindGrid = bestMilliseconds([&] { grid.SetDataSet(nullptr); }, [&] { grid.SetDataSet(set.get()); }, 1);
+    const double bindList = bestMilliseconds([&] { SendMessageW(list, LVM_SETITEMCOUNT, 0, 0); },
+                                             [&] { SendMessageW(list, LVM_SETITEMCOUNT, rows, 0); }, 1);
+    print(rows, "bind", bindGrid, bindList);
+
+    const double paintGrid = bestMilliseconds([&] { grid.EnsureVisible(rows / 2, 0); }, [&] { redraw(grid.m_hWnd); },
+                                              kRepeats);
+    const double paintList = bestMilliseconds([&] { SendMessageW(list, LVM_ENSUREVISIBLE, rows / 2, FALSE); },
+                                              [&] { redraw(list); }, kRepeats);
+    print(rows, "paint page", paintGrid, paintList);
+
+    // Every round pages through rows it has not shown before.
+    int gridStart = rows / 4;
+    const double downGrid = bestMilliseconds(
+        [&] {
+            grid.EnsureVisible(gridStart, 0);
+            gridStart += rows / 10;
+        },
+        [&] {
+            grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+            grid.UpdateWindow();
+        },
+        kRepeats);
+    int listStart = rows / 4;
+    const double downList = bestMilliseconds(
+        [&] {
+            SendMessageW(list, LVM_ENSUREVISIBLE, listStart, FALSE);
+            listStart += rows / 10;
+        },
+        [&] {
+            SendMessageW(list, WM_VSCROLL, SB_PAGEDOWN, 0);
+            UpdateWindow(list);
+        },
+        kRepeats);
+    print(rows, "page down", downGrid, downList);
+
+    DestroyWindow(list);
+    grid.DestroyWindow();
+    window.m_set = nullptr;
+    window.m_fields.clear();
+}
+
 }  // namespace
 
 int main() {
@@ -275,6 +341,7 @@ int main() {
             "component-parameter grid", rows, window, fillComponentParameters, kParmsLayout);
         measureFilterAndSort(rows, bind);
     }
+    for (int rows : {10000, 100000}) measureTree(rows, window);
     window.DestroyWindow();
     return 0;
 }
