@@ -80,14 +80,18 @@ CString CGridCtrl_ParmsValue::GetEditText(CGridCell cell) {
         [&] { return text; });
 }
 
-int CGridCtrl_ParmsValue::CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName) {
+int CheckParmValueRule(const CString& name, const CString& value, int dataType, const CString& ruleName) {
     if (value.IsEmpty()) return 1;
-    if (dataType == 2 && ruleName.IsEmpty()) {
+    if (dataType == kDataTypeFormula && ruleName.IsEmpty()) {
         double result = 0;
         return CSpecConst_RegManager::Instance()->CheckString_SpecConst(-1, name, value, result);
     }
     if (!ruleName.IsEmpty()) return Globel_Function::CheckRegex_RegName(value, ruleName);
     return 1;
+}
+
+int CGridCtrl_ParmsValue::CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName) {
+    return CheckParmValueRule(name, value, dataType, ruleName);
 }
 
 void CGridCtrl_ParmsValue::SetEditText(CGridCell cell, CString& text) {

@@ -178,6 +178,34 @@ void measureFilterAndSort(int rows, double bindGrid) {
                 bindGrid - dataset);
 }
 
+// Paints a page and pages down in the grid and in the list view, both
+// showing the same shownRows rows; showRow scrolls the grid to a row.
+void measurePaging(int rows, int shownRows, HWND grid, HWND list, const std::function<void(int)>& showRow) {
+    auto redraw = [](HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+    auto showListRow = [&](int row) { SendMessageW(list, LVM_ENSUREVISIBLE, row, FALSE); };
+    const double paintGrid = bestMilliseconds([&] { showRow(shownRows / 2); }, [&] { redraw(grid); }, kRepeats);
+    const double paintList = bestMilliseconds([&] { showListRow(shownRows / 2); }, [&] { redraw(list); }, kRepeats);
+    print(rows, "paint page", paintGrid, paintList);
+
+    // Every round pages through rows it has not shown before.
+    auto pageDown = [&](HWND window, const std::function<void(int)>& show) {
+        int start = shownRows / 4;
+        return bestMilliseconds(
+            [&] {
+                show(start);
+                start += shownRows / 10;
+            },
+            [&] {
+                SendMessageW(window, WM_VSCROLL, SB_PAGEDOWN, 0);
+                UpdateWindow(window);
+            },
+            kRepeats);
+    };
+    const double downGrid = pageDown(grid, showRow);
+    const double downList = pageDown(list, showListRow);
+    print(rows, "page down", downGrid, downList);
+}
+
 // Returns the time of binding.
 template <class Grid, class Set>
 double measure(const char* title, int rows, CBenchWindow& window, void (*fill)(NDataModelDataSet&, int),
@@ -202,8 +230,6 @@ double measure(const char* title, int rows, CBenchWindow& window, void (*fill)(N
         SendMessageW(list, LVM_INSERTCOLUMNW, i, LPARAM(&column));
         window.m_fields.push_back(set->GetColNum(field));
     }
-    auto redraw = [](HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
-
     const double bindGrid = bestMilliseconds(
         [&] {
             grid.SetDataSet(nullptr);
@@ -217,36 +243,7 @@ double measure(const char* title, int rows, CBenchWindow& window, void (*fill)(N
                                              [&] { SendMessageW(list, LVM_SETITEMCOUNT, shownRows, 0); }, 1);
     print(rows, "bind", bindGrid, bindList);
 
-    const double paintGrid = bestMilliseconds([&] { grid.SetTopRow(shownRows / 2); }, [&] { redraw(grid.m_hWnd); },
-                                              kRepeats);
-    const double paintList = bestMilliseconds([&] { SendMessageW(list, LVM_ENSUREVISIBLE, shownRows / 2, FALSE); },
-                                              [&] { redraw(list); }, kRepeats);
-    print(rows, "paint page", paintGrid, paintList);
-
-    // Every round pages through rows it has not shown before.
-    int gridStart = shownRows / 4;
-    const double downGrid = bestMilliseconds(
-        [&] {
-            grid.SetTopRow(gridStart);
-            gridStart += shownRows / 10;
-        },
-        [&] {
-            grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
-            grid.UpdateWindow();
-        },
-        kRepeats);
-    int listStart = shownRows / 4;
-    const double downList = bestMilliseconds(
-        [&] {
-            SendMessageW(list, LVM_ENSUREVISIBLE, listStart, FALSE);
-            listStart += shownRows / 10;
-        },
-        [&] {
-            SendMessageW(list, WM_VSCROLL, SB_PAGEDOWN, 0);
-            UpdateWindow(list);
-        },
-        kRepeats);
-    print(rows, "page down", downGrid, downList);
+    measurePaging(rows, shownRows, grid.m_hWnd, list, [&](int row) { grid.SetTopRow(row); });
 
     DestroyWindow(list);
     grid.DestroyWindow();
@@ -275,43 +272,12 @@ void measureTree(int rows, CBenchWindow& window) {
         SendMessageW(list, LVM_INSERTCOLUMNW, i, LPARAM(&column));
         window.m_fields.push_back(set->GetColNum(field));
     }
-    auto redraw = [](HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
-
     const double bindGrid = bestMilliseconds([&] { grid.SetDataSet(nullptr); }, [&] { grid.SetDataSet(set.get()); }, 1);
     const double bindList = bestMilliseconds([&] { SendMessageW(list, LVM_SETITEMCOUNT, 0, 0); },
                                              [&] { SendMessageW(list, LVM_SETITEMCOUNT, rows, 0); }, 1);
     print(rows, "bind", bindGrid, bindList);
 
-    const double paintGrid = bestMilliseconds([&] { grid.EnsureVisible(rows / 2, 0); }, [&] { redraw(grid.m_hWnd); },
-                                              kRepeats);
-    const double paintList = bestMilliseconds([&] { SendMessageW(list, LVM_ENSUREVISIBLE, rows / 2, FALSE); },
-                                              [&] { redraw(list); }, kRepeats);
-    print(rows, "paint page", paintGrid, paintList);
-
-    // Every round pages through rows it has not shown before.
-    int gridStart = rows / 4;
-    const double downGrid = bestMilliseconds(
-        [&] {
-            grid.EnsureVisible(gridStart, 0);
-            gridStart += rows / 10;
-        },
-        [&] {
-            grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
-            grid.UpdateWindow();
-        },
-        kRepeats);
-    int listStart = rows / 4;
-    const double downList = bestMilliseconds(
-        [&] {
-            SendMessageW(list, LVM_ENSUREVISIBLE, listStart, FALSE);
-            listStart += rows / 10;
-        },
-        [&] {
-            SendMessageW(list, WM_VSCROLL, SB_PAGEDOWN, 0);
-            UpdateWindow(list);
-        },
-        kRepeats);
-    print(rows, "page down", downGrid, downList);
+    measurePaging(rows, rows, grid.m_hWnd, list, [&](int row) { grid.EnsureVisible(row, 0); });
 
     DestroyWindow(list);
     grid.DestroyWindow();

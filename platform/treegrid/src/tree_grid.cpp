@@ -524,7 +524,7 @@ void CTreeGridCtrl::OnSize(UINT, int, int) {
 
 void CTreeGridCtrl::NotifyClick(int code, CCellID cell) { SendMessageToParent(cell.row, cell.col, code); }
 
-LRESULT CTreeGridCtrl::SendMessageToParent(int row, int column, int code) {
+LRESULT CTreeGridCtrl::SendMessageToParent(int row, int column, int code, UINT mask) {
     if (!m_hWnd) return 0;
     CWnd* owner = GetOwner();
     if (!owner) owner = GetParent();
@@ -535,6 +535,7 @@ LRESULT CTreeGridCtrl::SendMessageToParent(int row, int column, int code) {
     info.hdr.code = UINT(code);
     info.item.row = row;
     info.item.col = column;
+    info.item.mask = mask;
     return owner->SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
 }
 

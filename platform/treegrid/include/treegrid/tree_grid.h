@@ -163,8 +163,8 @@ public:
     CWnd* GetEditWnd() const;
 
     // Sends the owner (the parent when none is set) a WM_NOTIFY with a
-    // GV_DISPINFO holding the cell.
-    LRESULT SendMessageToParent(int row, int column, int code);
+    // GV_DISPINFO holding the cell, the mask given and an empty text.
+    LRESULT SendMessageToParent(int row, int column, int code, UINT mask = 0);
     BOOL PreTranslateMessage(MSG* msg) override;
 
     COLORREF m_clrBack = RGB(255, 255, 255);
