@@ -47,6 +47,8 @@ std::vector<WindowSample> RebarWindowSamples();
 std::vector<DialogSample> ShapeDialogSamples();
 std::vector<WindowSample> ShapeWindowSamples();
 std::vector<WindowSample> ProjectWindowSamples();
+std::vector<WindowSample> ParameterGridWindowSamples();
+std::vector<DialogSample> ParmControlDialogSamples();
 
 // All of them, in menu order.
 const std::vector<DialogSample>& DialogSamples();
