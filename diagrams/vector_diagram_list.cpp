@@ -69,7 +69,7 @@ void CVectorDiagram::OnPaint() {
     bool painted = false;
     try {
         GetCommandOperation()->EndCommand();
-        CMemDC dc(&paint, &client);
+        CMemDC dc(&paint, &client, false);  // the cell paints all of itself
         paintCell(dc, client);
         drawFrame(dc, client, m_bSelect != 0);
         painted = true;
