@@ -199,9 +199,21 @@ CVectorDiagram* CVectorDiagramList::GetCell(int index) const {
     return static_cast<CVectorDiagram*>(m_arrDiagrams[index]);
 }
 
+namespace {
+// Shows or hides a cell only when that changes something: every call is a
+// round trip to the window system.
+void showCell(CWnd* cell, bool show) {
+    if ((cell->IsWindowVisible() != FALSE) != show) cell->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+}  // namespace
+
 void CVectorDiagramList::RedrawVector() {
     const int cells = GetCellCount();
-    for (int i = 0; i < cells; ++i) GetCell(i)->ResetVectorView();
+    // Every cell is reset (as ResetVectorView does) and repainted once at the end.
+    for (int i = 0; i < cells; ++i) {
+        GetCell(i)->CancelEdit();
+        GetCell(i)->GetDocument()->Reset();
+    }
     int drawing = std::max(m_nTopRow, 0) * m_DrawInfo.nCols;
     int cell = 0;
     for (; drawing < m_arrVectorFiles.GetSize() && cell < cells; ++drawing, ++cell) {
@@ -209,7 +221,7 @@ void CVectorDiagramList::RedrawVector() {
         CVectorDiagram* view = GetCell(cell);
         if (!file || file->GetLength() == 0) {
             // An empty cell keeps its place, so that every cell stands for its drawing's index.
-            view->ShowWindow(SW_SHOW);
+            showCell(view, true);
             continue;
         }
         view->GetDocument()->OpenDocument(file);
@@ -218,12 +230,11 @@ void CVectorDiagramList::RedrawVector() {
             view->SetSelect(1);
             if (m_pSelVectorDataSet) view->SetParmValue_DataSet(m_pSelVectorDataSet);
         }
-        view->Invalidate();
-        view->ShowWindow(SW_SHOW);
+        showCell(view, true);
         view->ZoomAll();
     }
-    for (; cell < cells; ++cell) GetCell(cell)->ShowWindow(SW_HIDE);
-    for (int i = 0; i < cells; ++i) GetCell(i)->Invalidate();
+    for (; cell < cells; ++cell) showCell(GetCell(cell), false);
+    for (int i = 0; i < cells; ++i) GetCell(i)->Invalidate(FALSE);
 }
 
 void CVectorDiagramList::storeTopRow(int row) {
