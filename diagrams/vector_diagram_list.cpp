@@ -203,7 +203,7 @@ namespace {
 // Shows or hides a cell only when that changes something: every call is a
 // round trip to the window system.
 void showCell(CWnd* cell, bool show) {
-    if ((cell->IsWindowVisible() != FALSE) != show) cell->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    if (((cell->GetStyle() & WS_VISIBLE) != 0) != show) cell->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 }  // namespace
 
