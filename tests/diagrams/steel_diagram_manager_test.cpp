@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 long systemReads() { return CAccessSysData_SteelDiagramTable::GetDrawingReads(); }
@@ -45,6 +48,29 @@ TEST_F(Cache, AShapeWithoutADrawingGivesNullAndCachesNothing) {
         EXPECT_EQ(cache->GetDiagramFile(id), nullptr) << id;
         EXPECT_EQ(systemReads() - before, 2) << id;
     }
+}
+
+TEST_F(Cache, APreloadReadsManyDrawingsInOnePassAndTheyAreTheSame) {
+    const std::vector<int> ids{1001, 2101, 4001, 4101, 4200, 4201, 4209, 4210, 4221, 4299};
+    CMemFile* cachedBefore = cache->GetDiagramFile(4201);
+    const long before = systemReads();
+    cache->PreloadDiagramFiles(ids);
+    EXPECT_EQ(cache->GetDiagramFile(4201), cachedBefore);
+    for (int id : ids) {
+        if (id == 4299) continue;
+        CMemFile* file = cache->GetDiagramFile(id);
+        ASSERT_NE(file, nullptr) << id;
+        BYTE* buffer = nullptr;
+        int length = 0;
+        ASSERT_TRUE(CAccessSysData_SteelDiagramTable().GetSteeldiagram(id, buffer, length));
+        std::unique_ptr<BYTE[]> owned(buffer);
+        EXPECT_EQ(std::vector<BYTE>(file->GetBufferPtr(), file->GetBufferPtr() + file->GetLength()),
+                  std::vector<BYTE>(buffer, buffer + length))
+            << id;
+    }
+    // The nine not cached were asked for once, in the pass; then one check each above.
+    EXPECT_EQ(systemReads() - before, 9 + 9);
+    EXPECT_EQ(cache->GetDiagramFile(4299), nullptr);
 }
 
 TEST_F(Cache, ACustomisedShapeByNameAndByLogIdIsCachedTwice) {
