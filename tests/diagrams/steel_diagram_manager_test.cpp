@@ -2,6 +2,7 @@
 // projects: what it reads, what it shares and what it forgets.
 #include "diagrams/steel_diagram_manager.h"
 
+#include "frame/unload_releases.h"
 #include "support/sample_data.h"
 
 #include <dataservice/shape_tables.h>
@@ -146,6 +147,13 @@ TEST_F(Cache, ADeletedShapeLosesBothEntries) {
     cache->GetDiagramFile(10000005);
     cache->GetDiagramFile(10000007);
     EXPECT_EQ(projectReads() - before, 2);
+}
+
+TEST(CacheUnload, TheModulesUnloadReleasesTheCache) {
+    kwtest::SampleData data;
+    ASSERT_NE(CSteeldiagramManager::Instance()->GetDiagramFile(4201), nullptr);
+    frame::RunUnloadReleases();
+    EXPECT_EQ(CSteeldiagramManager::m_pInstance, nullptr);
 }
 
 }  // namespace
