@@ -9,7 +9,7 @@
 #include <dataservice/sys_com_params_set_table.h>
 
 using Fields = CSysComParamsSetTable::CFieldInfo;
-using namespace ParmsValueRules;
+using namespace controls;
 
 IMPLEMENT_DYNCREATE(CGridCtrl_ParmsValue, CGridCtrlForDataSet)
 

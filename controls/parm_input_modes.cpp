@@ -10,7 +10,7 @@
 #include <projectdb/vo_component_manager.h>
 
 using Fields = CSysComParamsSetTable::CFieldInfo;
-using namespace ParmsValueRules;
+using namespace controls;
 
 namespace {
 

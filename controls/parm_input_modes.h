@@ -44,7 +44,7 @@ public:
     CString Value() const;        // parmvalue
     CString ValueList() const;    // listdata: the value list of the list modes
     CString Rule() const;         // checkreg: the rule name of the value check, may be empty
-    int DataType() const;         // datatype (ParmsValueRules::ParmDataType)
+    int DataType() const;         // datatype (controls::ParmDataType)
     int ComType() const;          // comtype
     CString InvalidMsg() const;   // InvalidMsg
 

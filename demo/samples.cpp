@@ -14,12 +14,14 @@ std::vector<Sample> joined(std::initializer_list<std::vector<Sample>> lists) {
 }  // namespace
 
 const std::vector<DialogSample>& DialogSamples() {
-    static const std::vector<DialogSample> samples = joined({FrameDialogSamples(), ShapeDialogSamples()});
+    static const std::vector<DialogSample> samples =
+        joined({FrameDialogSamples(), RebarDialogSamples(), ShapeDialogSamples()});
     return samples;
 }
 
 const std::vector<WindowSample>& WindowSamples() {
-    static const std::vector<WindowSample> samples = joined({DiagramWindowSamples(), ControlWindowSamples(), ShapeWindowSamples()});
+    static const std::vector<WindowSample> samples =
+        joined({DiagramWindowSamples(), ControlWindowSamples(), RebarWindowSamples(), ShapeWindowSamples()});
     return samples;
 }
 

@@ -42,6 +42,8 @@ struct WindowSample {
 std::vector<DialogSample> FrameDialogSamples();
 std::vector<WindowSample> DiagramWindowSamples();
 std::vector<WindowSample> ControlWindowSamples();
+std::vector<DialogSample> RebarDialogSamples();
+std::vector<WindowSample> RebarWindowSamples();
 std::vector<DialogSample> ShapeDialogSamples();
 std::vector<WindowSample> ShapeWindowSamples();
 

@@ -95,6 +95,21 @@ public:
     int SteelParmModify(CMemFile* drawing, int figure, CString formula, NDataModelDataSet* parameters,
                         CString& formulaOut, CWnd* parent, int checkFlag);
 
+    // ---- rebar_dialogs/djxs_zj_modify_openers.cpp ----
+    // The diameter ranges of a floor joint-type dataset (CDjxsZjModify), on
+    // one keeper: 1 when the range is valid; 1 when the row took the new
+    // range and its neighbours were rewritten, 0 with the dataset unchanged.
+    int JugeDjxsZj(CString range);
+    int ChangeWithZj(NDataModelDataSet* dataSet, const int& row, const CString& range);
+
+    // ---- project_dialogs/item_features_openers.cpp ----
+    // Lets the user edit a bill item's feature lines and fill them from the
+    // variables (rows of "name" and "value"); new lines get the item number.
+    // The dialog edits both datasets in place, so edits stay also after
+    // Cancel: 1 after OK, else 0 (and 0 at once for null features).
+    static int GetInPutFromDlg_QDDE_XMTZ(NDataModelDataSet* features, NDataModelDataSet* variables,
+                                         const CString& number);
+
     // ---- diagrams/choose_graph_openers.cpp ----
     // The shape chooser: 1 after a click on a shape, with its id in chosenId
     // (a figure number, or a customised id holding "Z"); 0 on Cancel, with

@@ -11,6 +11,10 @@
 #define IDC_STEELPARM_FORMULA_LABEL 20001
 #define IDC_STEELPARM_GRID_LABEL 20002
 
+// Wire-mesh chooser.
+#define IDD_CHOOSE_WP 10021
+#define IDC_CHOOSE_WP_VIEW 10052
+#define IDC_CHOOSE_WP_LIST 10055
 // Customised-shapes manager.
 #define IDD_CS_STEEL_MANAGER 4011
 #define IDC_CSMANAGER_LIST 4063

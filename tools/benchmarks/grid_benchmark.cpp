@@ -9,8 +9,11 @@
 // by ParmID; it is also printed beside the same filter and sort of the same
 // rows held as plain structs, and the dataset's filter and sort alone beside
 // them too (the rest of binding is the grid's own part).
+// The rebar result grid, which shows its grade and joint-type codes through
+// their names, is measured the same way on result rows.
 // Each figure is the best of a few rounds, in milliseconds per operation.
 // Not a test: it prints figures.
+#include <controls/grid_ctrl_cal_result.h>
 #include <controls/grid_ctrl_parms_value.h>
 #include <dataservice/sys_com_params_set_table.h>
 #include <grid/dataset_grid.h>
@@ -47,6 +50,45 @@ const wchar_t kParmsLayout[] =
     L"</GridHeaderFace><GridStytle><HeaderStytle Height=\"22\"/><Rows Height=\"20\"/></GridStytle></GridSet>";
 
 using Fields = CSysComParamsSetTable::CFieldInfo;
+
+// The result grid's columns, the coded ones among them.
+const wchar_t kResultLayout[] =
+    L"<GridSet><GridHeaderFace>"
+    L"<Section Caption=\"钢筋类别\" ColumnName=\"gjlb\" Width=\"120\"/>"
+    L"<Section Caption=\"钢筋级别\" ColumnName=\"gjjb\" Width=\"110\"/>"
+    L"<Section Caption=\"直径(mm)\" ColumnName=\"zj\" Width=\"60\"/>"
+    L"<Section Caption=\"根数\" ColumnName=\"gs\" Width=\"60\"/>"
+    L"<Section Caption=\"搭接形式\" ColumnName=\"djxs\" Width=\"100\"/>"
+    L"</GridHeaderFace><GridStytle><HeaderStytle Height=\"22\"/><Rows Height=\"20\"/></GridStytle></GridSet>";
+
+// A host's result grid: the name lists built, the pick lists given at binding.
+class CBenchResultGrid : public CGridCtrl_CalReaultGrid {
+public:
+    CBenchResultGrid() { InitAry(); }
+    void SetDataSet(NDataModelDataSet* dataSet) override {
+        CGridCtrl_CalReaultGrid::SetDataSet(dataSet);
+        InitInputMode();
+    }
+};
+
+void fillResults(NDataModelDataSet& set, int rows) {
+    for (const wchar_t* field : {L"gjlb", L"gjjb", L"zj", L"gs", L"djxs", L"gjlx"}) set.AddField(field, DM_FIELD_WSTRING);
+    set.AddField(L"resulttype", DM_FIELD_INTEGER);
+    const wchar_t* const grades[] = {L"c3", L"CFE", L"h", L"B", L"Q9"};
+    for (int i = 1; i <= rows; ++i) {
+        int row = set.InsertRow(0);
+        CString text;
+        text.Format(L"钢筋%d", i);
+        set.SetAsString(L"gjlb", row, text);
+        set.SetAsString(L"gjjb", row, grades[i % 5]);
+        text.Format(L"%d", 6 + i % 20);
+        set.SetAsString(L"zj", row, text);
+        set.SetAsString(L"gs", row, text);
+        text.Format(L"%d", 1 + i % 9);
+        set.SetAsString(L"djxs", row, text);
+        set.SetAsInteger(L"resulttype", row, 1 + i % 2);
+    }
+}
 
 // One component parameter as plain data.
 struct PlainParameter {
@@ -275,6 +317,8 @@ int main() {
             "component-parameter grid", rows, window, fillComponentParameters, kParmsLayout);
         measureFilterAndSort(rows, bind);
     }
+    for (int rows : {10000, 100000})
+        measure<CBenchResultGrid, NDataModelDataSet>("rebar result grid", rows, window, fillResults, kResultLayout);
     window.DestroyWindow();
     return 0;
 }

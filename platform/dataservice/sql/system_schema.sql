@@ -53,3 +53,19 @@ CREATE TABLE SysSteelDiagram_Params (
     parmvalue TEXT,
     sortid INTEGER NOT NULL
 );
+
+-- Rebar illustrations by kind and index: the stirrup-zone drawing (kind 3,
+-- index 1) and the wire-mesh forms of the later standard (kinds 55901 on,
+-- index 1).
+CREATE TABLE SysVectorGraph_Gj (
+    kind INTEGER NOT NULL,
+    idx INTEGER NOT NULL,
+    drawing BLOB,
+    PRIMARY KEY (kind, idx)
+);
+
+-- Vector graphics by id: the wire-mesh forms of the first standard (50651 on).
+CREATE TABLE SysVectorGraph_Graphics (
+    vectorid INTEGER NOT NULL PRIMARY KEY,
+    drawing BLOB
+);

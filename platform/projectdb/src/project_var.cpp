@@ -22,3 +22,11 @@ BOOL CProjectVar::OpenProject(const CString& path) {
 }
 
 void CProjectVar::CloseProject() { CConnectManager::Instance()->DisConnectDataBase(CKwDataBase::ProjectData); }
+
+BOOL CProjectVar::OpenExternProject(const CString& path) {
+    return CConnectManager::Instance()->ConnectDataBase(CKwDataBase::ExternProjectData, path);
+}
+
+void CProjectVar::CloseExternProject() {
+    CConnectManager::Instance()->DisConnectDataBase(CKwDataBase::ExternProjectData);
+}

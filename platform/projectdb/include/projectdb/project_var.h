@@ -20,6 +20,10 @@ public:
     // the reason is in CConnectManager::GetLastError.
     BOOL OpenProject(const CString& path);
     void CloseProject();
+    // Opens another project file (database id 5) read-only, for the tables
+    // that read another project; on failure the one open before stays open.
+    BOOL OpenExternProject(const CString& path);
+    void CloseExternProject();
 
     // 1 means "draw no annotation labels"; 0 unless set.
     int GetRunMode() const { return m_runMode; }

@@ -1,0 +1,117 @@
+// The project's structure: floors, components (quantity and rebar
+// components), the expansion of component types, and the same tables of
+// another project file, with its component folders.
+//
+// Each accessor is built on the stack for one question. Datasets it returns
+// are new and owned by the caller; a missing database or table gives none
+// (the reason goes to the debug output). The open project is database 2,
+// another project file database 5 (CProjectVar::OpenExternProject).
+#pragma once
+
+#include <projectdb/export.h>
+
+#include <dataset/sql_dataset.h>
+#include <mfc/array.h>
+#include <mfc/cstring.h>
+
+#include <memory>
+
+// Table Floor: one row per floor, in the order of its sortid.
+class CProject_FloorTable {
+public:
+    struct CFieldInfo {
+        static constexpr const wchar_t* id = L"id";
+        static constexpr const wchar_t* lcmc = L"lcmc";  // the floor's name
+        static constexpr const wchar_t* sortid = L"sortid";
+    };
+};
+
+// Tables Components and Components_GJ: one row per component.
+class CProject_ComponentsTable {
+public:
+    struct CFieldInfo {
+        static constexpr const wchar_t* id = L"id";
+        static constexpr const wchar_t* floorid = L"floorid";
+        static constexpr const wchar_t* comtype = L"comtype";
+        static constexpr const wchar_t* comname = L"comname";
+        static constexpr const wchar_t* showid = L"showid";  // the order shown within a floor and type
+    };
+};
+
+// Table ComFolder of another project file: its component folders.
+class CProject_ComFolderTable {
+public:
+    struct CFieldInfo {
+        static constexpr const wchar_t* comfolderid = L"comfolderid";
+        static constexpr const wchar_t* parentid = L"parentid";
+        static constexpr const wchar_t* foldername = L"foldername";
+        static constexpr const wchar_t* allowownercom = L"allowownercom";
+    };
+};
+
+// The open project's floors.
+class CAccessProject_FloorTable {
+public:
+    // Every floor in its order; null when no project is open.
+    KWPROJECTDB_API NDataModelDataSet* GetSortDataSet();
+};
+
+// The open project's quantity components.
+class CAccessProject_ComponentsTable {
+public:
+    // The components of one floor and type, in the table's order; null
+    // when no project is open.
+    KWPROJECTDB_API NDataModelDataSet* GetDataSet_FloorComType(int floorId, int comType);
+};
+
+// The open project's rebar components.
+class CAccessProject_Components_GJTable {
+public:
+    KWPROJECTDB_API NDataModelDataSet* GetDataSet_FloorComType(int floorId, int comType);
+};
+
+class CComponentsContainer {
+public:
+    // The types whose quantity components count for a type (table
+    // ComTypeMap of the open project), appended to the array; a type the
+    // table does not list stands for itself alone.
+    KWPROJECTDB_API static void TransComType2Arr(int comType, CUIntArray& types);
+};
+
+// Another project file's floors.
+class CExternFloorTable {
+public:
+    // Every floor in its order; null when no other project file is open.
+    KWPROJECTDB_API NDataModelDataSet* GetDataSet();
+};
+
+// Another project file's quantity components.
+class CExternComponentsTable {
+public:
+    // The database name ":memory:" (or an empty one) names the connection
+    // that holds the other project file; any other name is a project file,
+    // opened read-only while the object lives.
+    KWPROJECTDB_API explicit CExternComponentsTable(const CString& dataBaseName);
+    KWPROJECTDB_API ~CExternComponentsTable();
+    CExternComponentsTable(const CExternComponentsTable&) = delete;
+    CExternComponentsTable& operator=(const CExternComponentsTable&) = delete;
+
+    KWPROJECTDB_API NDataModelDataSet* GetDataSet_FloorComType(int floorId, int comType);
+
+private:
+    std::shared_ptr<CSQLiteDatabase> m_db;
+};
+
+// Another project file's rebar components.
+class CExternComponentsGJTable {
+public:
+    KWPROJECTDB_API NDataModelDataSet* GetDataSet_FloorComType(int floorId, int comType);
+};
+
+// Another project file's component folders.
+class CExternComFolderTable {
+public:
+    // The folders in the table's order, each folder id once (its first
+    // row); null when no other project file is open.
+    KWPROJECTDB_API NDataModelDataSet* GetNotRepeatComFolder();
+};

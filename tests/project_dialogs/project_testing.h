@@ -1,0 +1,168 @@
+// What the project-dialog tests share: the type hierarchy of the sample
+// projects, COM for the XML DOM, and a tree read back as text.
+#pragma once
+
+#include <mfc/array.h>
+#include "driver/dialog_driver.h"
+
+#include <mfc/controls.h>
+
+#include <objbase.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace project_testing {
+
+// Two groups: 柱 with one type, 基础 with a sub-typed type and type 1001,
+// which has no components.
+inline const wchar_t kHierarchy[] =
+    L"<Root><Groups>"
+    L"<Group Name=\"柱\" ComType=\"200\"><Type Name=\"砼柱\" ComType=\"201\"/></Group>"
+    L"<Group Name=\"基础\" ComType=\"500\">"
+    L"<Type Name=\"独立基础\" ComType=\"503\"><Sub Name=\"阶形\" ComType=\"5031\"/><Sub Name=\"坡形\" ComType=\"5032\"/></Type>"
+    L"<Type Name=\"其他\" ComType=\"1001\"/>"
+    L"</Group>"
+    L"</Groups></Root>";
+
+// COM on the test's thread while it lives, as a host initialises it.
+struct ComScope {
+    ComScope() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    ~ComScope() { CoUninitialize(); }
+};
+
+// The items under the item (the roots for null), one per line, two spaces
+// of indent per level, with "[x]" ticked, "[-]" partly ticked or "[ ]"
+// after the caption when the tree has check states (stateOf non-null).
+inline void dumpItems(CTreeCtrl& tree, HTREEITEM first, int depth, const std::function<int(HTREEITEM)>& stateOf,
+                      std::wstring& out) {
+    for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) {
+        out += std::wstring(size_t(depth) * 2, L' ') + tree.GetItemText(item).GetString();
+        if (stateOf) {
+            const int state = stateOf(item);
+            out += state == 1 ? L" [x]" : state == 2 ? L" [-]" : L" [ ]";
+        }
+        out += L"\n";
+        dumpItems(tree, tree.GetChildItem(item), depth + 1, stateOf, out);
+    }
+}
+
+inline std::wstring Dump(CTreeCtrl& tree) {
+    std::wstring out;
+    dumpItems(tree, tree.GetRootItem(), 0, nullptr, out);
+    return out;
+}
+
+template <class Tree>
+std::wstring DumpStates(Tree& tree) {
+    std::wstring out;
+    dumpItems(
+        tree, tree.GetRootItem(), 0, [&tree](HTREEITEM item) { return tree.GetMutiTreeItemState(item); }, out);
+    return out;
+}
+
+inline std::vector<std::wstring> Strings(const CStringArray& array) {
+    std::vector<std::wstring> out;
+    for (int i = 0; i < array.GetSize(); ++i) out.push_back(array[i].GetString());
+    return out;
+}
+
+// The item reached from the roots by captions, such as {"所有构件", "1层", "柱"}.
+inline HTREEITEM FindItem(CTreeCtrl& tree, const std::vector<std::wstring>& path) {
+    HTREEITEM item = nullptr;
+    HTREEITEM level = tree.GetRootItem();
+    for (const std::wstring& caption : path) {
+        for (item = level; item && caption != tree.GetItemText(item).GetString();
+             item = tree.GetNextSiblingItem(item)) {
+        }
+        if (!item) return nullptr;
+        level = tree.GetChildItem(item);
+    }
+    return item;
+}
+
+}  // namespace project_testing
+
+namespace project_testing {
+
+// ---- a tree of a dialog the script drives, read through its window ----
+
+inline CString ItemText(HWND tree, HTREEITEM item) {
+    wchar_t text[260] = L"";
+    TVITEMW data{};
+    data.mask = TVIF_TEXT;
+    data.hItem = item;
+    data.pszText = text;
+    data.cchTextMax = 260;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+    return text;
+}
+
+// 0 unticked, 1 ticked, 2 partly ticked, as the check tree keeps them.
+inline int ItemState(HTREEITEM item, HWND tree) {
+    const UINT image = UINT(SendMessageW(tree, TVM_GETITEMSTATE, WPARAM(item), TVIS_STATEIMAGEMASK)) >> 12;
+    return image == 2 ? 1 : image == 3 ? 2 : 0;
+}
+
+inline HTREEITEM Next(HWND tree, HTREEITEM item, UINT code) {
+    return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
+}
+
+inline void dumpWindowItems(HWND tree, HTREEITEM first, int depth, std::wstring& out) {
+    for (HTREEITEM item = first; item; item = Next(tree, item, TVGN_NEXT)) {
+        const int state = ItemState(item, tree);
+        out += std::wstring(size_t(depth) * 2, L' ') + ItemText(tree, item).GetString() +
+               (state == 1   ? L" [x]\n"
+                : state == 2 ? L" [-]\n"
+                             : L" [ ]\n");
+        dumpWindowItems(tree, Next(tree, item, TVGN_CHILD), depth + 1, out);
+    }
+}
+
+// Every item of the tree window with its check state.
+inline std::wstring DumpWindow(HWND tree) {
+    std::wstring out;
+    dumpWindowItems(tree, Next(tree, nullptr, TVGN_ROOT), 0, out);
+    return out;
+}
+
+inline HTREEITEM FindWindowItem(HWND tree, const std::vector<std::wstring>& path) {
+    HTREEITEM item = nullptr;
+    HTREEITEM level = Next(tree, nullptr, TVGN_ROOT);
+    for (const std::wstring& caption : path) {
+        for (item = level; item && caption != ItemText(tree, item).GetString(); item = Next(tree, item, TVGN_NEXT)) {
+        }
+        if (!item) return nullptr;
+        level = Next(tree, item, TVGN_CHILD);
+    }
+    return item;
+}
+
+// A click on the check box of the item at the path, as the user gives it:
+// the item is scrolled into view and its check box found by hit testing.
+inline bool ClickCheckBox(kwtest::DialogWindow& dialog, int treeId, const std::vector<std::wstring>& path) {
+    HWND tree = dialog.Control(treeId);
+    HTREEITEM item = FindWindowItem(tree, path);
+    if (!item) return false;
+    SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    RECT text{};
+    memcpy(&text, &item, sizeof item);  // TVM_GETITEMRECT takes the item in the rectangle
+    if (!SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&text))) return false;
+    const int y = (text.top + text.bottom) / 2;
+    for (int x = text.left - 1; x >= 0; --x) {
+        TVHITTESTINFO hit{};
+        hit.pt = {x, y};
+        if (reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit))) == item &&
+            (hit.flags & TVHT_ONITEMSTATEICON)) {
+            PostMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+            PostMessageW(tree, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+            dialog.Key(VK_SHIFT);  // a key nobody handles: it returns once the click was handled
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace project_testing
