@@ -150,7 +150,7 @@ void CVectorDiagramList::OnLButtonDown(UINT, CPoint) { Default(); }
 CVectorDiagramList::DrawInfo CVectorDiagramList::CalDrawInfo() {
     CRect client;
     if (GetSafeHwnd()) GetClientRect(&client);
-    m_DrawInfo = diagram_list::ComputeLayout(client.Width(), client.Height(), m_nDiaWidth, m_nDiaHeight, m_nDiaCount);
+    m_DrawInfo = diagrams::ComputeLayout(client.Width(), client.Height(), m_nDiaWidth, m_nDiaHeight, m_nDiaCount);
     return m_DrawInfo;
 }
 
@@ -243,13 +243,13 @@ void CVectorDiagramList::storeTopRow(int row) {
 }
 
 void CVectorDiagramList::SetTopRow(int row) {
-    const int clamped = diagram_list::ClampTopRow(row, m_DrawInfo);
+    const int clamped = diagrams::ClampTopRow(row, m_DrawInfo);
     if (clamped != m_nTopRow) storeTopRow(clamped);
 }
 
 void CVectorDiagramList::ReSetVectorPos() {
     const int cols = std::max(m_DrawInfo.nCols, 1);
-    storeTopRow(diagram_list::ClampTopRow(m_nSelItem / cols, m_DrawInfo));
+    storeTopRow(diagrams::ClampTopRow(m_nSelItem / cols, m_DrawInfo));
     UpdateVScroll();
 }
 
@@ -272,7 +272,7 @@ void CVectorDiagramList::UpdateVScroll() {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     GetScrollInfo(SB_VERT, &info, SIF_ALL);
-    const diagram_list::ScrollValues wanted = diagram_list::WantedScroll(m_DrawInfo, m_nTopRow);
+    const diagrams::ScrollValues wanted = diagrams::WantedScroll(m_DrawInfo, m_nTopRow);
     if (info.nMin == wanted.min && info.nMax == wanted.max && int(info.nPage) == wanted.page && info.nPos == wanted.pos)
         return;
     info.fMask = SIF_ALL;
@@ -287,7 +287,7 @@ void CVectorDiagramList::OnVScroll(UINT code, UINT position, CScrollBar* bar) {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     GetScrollInfo(SB_VERT, &info, SIF_ALL);
-    SetTopRow(diagram_list::ScrollRequest(int(code), m_nTopRow, info.nTrackPos, m_DrawInfo));
+    SetTopRow(diagrams::ScrollRequest(int(code), m_nTopRow, info.nTrackPos, m_DrawInfo));
     UpdateVScroll();
     CWnd::OnVScroll(code, position, bar);
 }

@@ -45,7 +45,7 @@ CByteArray drawingOf(int figure) {
     CGraphicDocument document;
     CString error;
     CByteArray bytes;
-    if (ShapeText::Parse(source, document, error)) document.SaveToBuffer(bytes);
+    if (kwvectorview::ParseShapeText(source, document, error)) document.SaveToBuffer(bytes);
     return bytes;
 }
 
