@@ -4,7 +4,7 @@
 
 #include <mfc/module.h>
 
-using namespace TTComboRules;
+using namespace controls;
 
 IMPLEMENT_DYNAMIC(CTTComboBox, CComboBox)
 

@@ -1,6 +1,6 @@
 #include "controls/tt_combo_rules.h"
 
-namespace TTComboRules {
+namespace controls {
 
 bool IsDisabled(const CUIntArray& disabled, int position) {
     for (INT_PTR i = 0; i < disabled.GetSize(); ++i)
@@ -36,4 +36,4 @@ bool NeedsTip(int sourceRight, int measuredRight, bool explicitTip) {
     return explicitTip || sourceRight < measuredRight;
 }
 
-}  // namespace TTComboRules
+}  // namespace controls

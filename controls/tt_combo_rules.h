@@ -3,7 +3,7 @@
 
 #include <mfc/array.h>
 
-namespace TTComboRules {
+namespace controls {
 
 // Disables (flag non-zero) or enables (0) the item at position in a list of
 // count items; false, changing nothing, for a position outside the list.
@@ -25,4 +25,4 @@ int AllowedItem(const CUIntArray& disabled, int position, int step, int count, i
 // at sourceRight: when it does not fit, or it has an explicit tip.
 bool NeedsTip(int sourceRight, int measuredRight, bool explicitTip);
 
-}  // namespace TTComboRules
+}  // namespace controls

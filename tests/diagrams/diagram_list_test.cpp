@@ -62,7 +62,7 @@ TEST(DiagramListLayout, ScrollingStaysInsideTheRows) {
 }
 
 // A host that records what its list reports.
-class ListHost : public view_testing::HostWindow {
+class ListHost : public kwtest::HostWindow {
 public:
     std::vector<std::pair<UINT, LPARAM>> reports;
 
@@ -78,7 +78,7 @@ protected:
     }
 };
 
-BEGIN_MESSAGE_MAP(ListHost, view_testing::HostWindow)
+BEGIN_MESSAGE_MAP(ListHost, kwtest::HostWindow)
     ON_MESSAGE(CVectorDiagram::kClickMessage, &ListHost::OnClick)
     ON_MESSAGE(CVectorDiagram::kDoubleClickMessage, &ListHost::OnDoubleClick)
 END_MESSAGE_MAP()
@@ -143,7 +143,7 @@ TEST_F(ListFixture, AClickSelectsTheDrawingOfTheCellAndTellsTheParent) {
     show({1001, 2101, 4001, 4101, 4200, 4201, 4209, 4210, 4221, 1001, 2101});
     list.SetTopRow(2);
     ASSERT_EQ(list.GetTopRow(), 2);
-    view_testing::click(*list.GetCell(1), CPoint(5, 5));
+    kwtest::click(*list.GetCell(1), CPoint(5, 5));
     EXPECT_EQ(list.GetSelItem(), 7);
     EXPECT_EQ(list.GetCell(1)->GetSelect(), 1);
     ASSERT_EQ(host.reports.size(), 1u);
@@ -168,7 +168,7 @@ TEST_F(ListFixture, TheSelectionDatasetTakesTheChosenDrawingsParameters) {
     list.SetSelVectorDataSet(&parms);
     list.InitDia();
     show({1001, 4201});
-    view_testing::click(*list.GetCell(1), CPoint(5, 5));
+    kwtest::click(*list.GetCell(1), CPoint(5, 5));
     EXPECT_EQ(parms.GetRowCount(), 2);  // H and B of the stirrup
     EXPECT_EQ(parms.GetAsString(CProject_VectorParmsTable::CFieldInfo::parmname, 1), CString(L"H"));
     // Scrolled out of view the selection is not shown: nothing is taken.
@@ -191,7 +191,7 @@ TEST_F(ListFixture, WithoutDrawingsTheTopRowStaysZero) {
 TEST_F(ListFixture, TheSelectedCellIsFramedRedTheOthersBlue) {
     list.InitDia();
     show({4201, 4001});
-    view_testing::click(*list.GetCell(0), CPoint(5, 5));
+    kwtest::click(*list.GetCell(0), CPoint(5, 5));
     for (int i = 0; i < 2; ++i) {
         CVectorDiagram* cell = list.GetCell(i);
         RedrawWindow(cell->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

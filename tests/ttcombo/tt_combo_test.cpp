@@ -203,7 +203,7 @@ TEST(TTComboBoxTest, TheFaceTipsTheChosenTextAndTheListAlignsAsAsked) {
         ASSERT_TRUE(pumpUntil([&] { return combo.GetDroppedState() != FALSE; }));
         RECT list;
         combo.GetListBox()->GetWindowRect(&list);
-        EXPECT_EQ(face.left - list.left, TTComboRules::ListShift(style, 300, client.right - client.left));
+        EXPECT_EQ(face.left - list.left, controls::ListShift(style, 300, client.right - client.left));
         combo.ShowDropDown(FALSE);
         pumpFor(50);
     }
@@ -229,10 +229,10 @@ TEST(TTComboBoxTest, TheEditPartTipsItsOwnText) {
 }
 
 TEST(TTComboRulesTest, ShiftsAndAllowedItems) {
-    EXPECT_EQ(TTComboRules::ListShift(CTTComboBox::alignLeft, 300, 200), 0);
-    EXPECT_EQ(TTComboRules::ListShift(CTTComboBox::alignRight, 300, 200), 100);
-    EXPECT_EQ(TTComboRules::ListShift(CTTComboBox::alignMiddle, 300, 200), 50);
-    EXPECT_EQ(TTComboRules::ListShift(7, 300, 200), 0);
+    EXPECT_EQ(controls::ListShift(CTTComboBox::alignLeft, 300, 200), 0);
+    EXPECT_EQ(controls::ListShift(CTTComboBox::alignRight, 300, 200), 100);
+    EXPECT_EQ(controls::ListShift(CTTComboBox::alignMiddle, 300, 200), 50);
+    EXPECT_EQ(controls::ListShift(7, 300, 200), 0);
     CUIntArray disabled;
     disabled.Add(3);
     disabled.Add(2);
@@ -242,12 +242,12 @@ TEST(TTComboRulesTest, ShiftsAndAllowedItems) {
     // Items 0..4 with 2 and 3 disabled (3 first).
     const Case cases[] = {{2, 1, 1, 4}, {3, -1, 4, 1}, {1, 1, 0, 1}, {3, 1, 1, 4}, {-1, 1, 0, -1}};
     for (const Case& c : cases)
-        EXPECT_EQ(TTComboRules::AllowedItem(disabled, c.position, c.step, 5, c.fallback), c.result) << c.position;
+        EXPECT_EQ(controls::AllowedItem(disabled, c.position, c.step, 5, c.fallback), c.result) << c.position;
     disabled.Add(4);
-    EXPECT_EQ(TTComboRules::AllowedItem(disabled, 2, 1, 5, 1), 1);  // nothing allowed that way: back
-    EXPECT_TRUE(TTComboRules::NeedsTip(100, 101, false));
-    EXPECT_FALSE(TTComboRules::NeedsTip(100, 100, false));
-    EXPECT_TRUE(TTComboRules::NeedsTip(100, 20, true));
+    EXPECT_EQ(controls::AllowedItem(disabled, 2, 1, 5, 1), 1);  // nothing allowed that way: back
+    EXPECT_TRUE(controls::NeedsTip(100, 101, false));
+    EXPECT_FALSE(controls::NeedsTip(100, 100, false));
+    EXPECT_TRUE(controls::NeedsTip(100, 20, true));
 }
 
 }  // namespace
