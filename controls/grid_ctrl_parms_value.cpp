@@ -18,6 +18,10 @@ CGridCtrl_ParmsValue::~CGridCtrl_ParmsValue() = default;
 
 const CParmInputMode& CGridCtrl_ParmsValue::InputModeOf(int mode) const { return StandardParmInputMode(mode); }
 
+CString CGridCtrl_ParmsValue::ParmValueListOf(const CParmRow& row) { return row.Text(Fields::listdata); }
+
+CString CGridCtrl_ParmsValue::ParmRuleOf(const CParmRow& row) { return row.Text(Fields::checkreg); }
+
 void CGridCtrl_ParmsValue::SetDataSet(NDataModelDataSet* dataSet) {
     int row = GetRow();
     if (dataSet && dataSet->GetColNum(Fields::Hide) != -1) {

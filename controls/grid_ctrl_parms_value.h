@@ -20,6 +20,7 @@
 #include <grid/dataset_grid.h>
 
 class CParmInputMode;
+class CParmRow;
 
 // Sent to the parent after an in-place edit of a parameter ended.
 constexpr int GN_PARM_EDITED = -185;
@@ -86,6 +87,10 @@ protected:
     // The description of an input mode number: the standard one
     // (StandardParmInputMode) unless a grid of the family has its own.
     virtual const CParmInputMode& InputModeOf(int mode) const;
+    // Where a row's value list and rule name come from: its "listdata" and
+    // "checkreg" fields, unless a grid of the family takes them elsewhere.
+    virtual CString ParmValueListOf(const CParmRow& row);
+    virtual CString ParmRuleOf(const CParmRow& row);
     // 1 when the value passes: empty values always; a formula
     // (kDataTypeFormula) without a rule when it evaluates with its special
     // constants; otherwise the rule's check, if there is a rule.

@@ -46,8 +46,8 @@ int CParmRow::Integer(const wchar_t* field) const { return m_grid.m_dataSet->Get
 int CParmRow::Mode() const { return Integer(Fields::InputMode); }
 CString CParmRow::Name() const { return Text(Fields::parmname); }
 CString CParmRow::Value() const { return Text(Fields::parmvalue); }
-CString CParmRow::ValueList() const { return Text(Fields::listdata); }
-CString CParmRow::Rule() const { return Text(Fields::checkreg); }
+CString CParmRow::ValueList() const { return m_grid.ParmValueListOf(*this); }
+CString CParmRow::Rule() const { return m_grid.ParmRuleOf(*this); }
 int CParmRow::DataType() const { return Integer(Fields::DataType); }
 int CParmRow::ComType() const { return Integer(Fields::comtype); }
 CString CParmRow::InvalidMsg() const { return Text(Fields::InvalidMsg); }

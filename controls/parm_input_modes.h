@@ -42,8 +42,11 @@ public:
     int Mode() const;
     CString Name() const;         // parmname
     CString Value() const;        // parmvalue
-    CString ValueList() const;    // listdata: the value list of the list modes
-    CString Rule() const;         // checkreg: the rule name of the value check, may be empty
+    // The value list of the list modes and the rule name of the value check
+    // (may be empty): "listdata" and "checkreg", or where the grid takes them
+    // (CGridCtrl_ParmsValue::ParmValueListOf, ParmRuleOf).
+    CString ValueList() const;
+    CString Rule() const;
     int DataType() const;         // datatype (ParmsValueRules::ParmDataType)
     int ComType() const;          // comtype
     CString InvalidMsg() const;   // InvalidMsg

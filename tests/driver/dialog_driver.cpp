@@ -552,6 +552,26 @@ void DialogWindow::Key(UINT virtualKey) {
     m_session->sync();
 }
 
+void DialogWindow::ClickAt(int id, POINT point) {
+    HWND control = Control(id);
+    requireUsable(*m_session, control, id, "click into");
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    m_session->post(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    m_session->postWhileAlive(control, WM_LBUTTONUP, 0, at);
+    m_session->sync();
+}
+
+void DialogWindow::DoubleClickAt(int id, POINT point) {
+    HWND control = Control(id);
+    requireUsable(*m_session, control, id, "double-click into");
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    m_session->post(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    m_session->post(control, WM_LBUTTONUP, 0, at);
+    m_session->post(control, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    m_session->postWhileAlive(control, WM_LBUTTONUP, 0, at);
+    m_session->sync();
+}
+
 void DialogWindow::Close() {
     m_session->post(m_window, WM_CLOSE);
     m_session->sync();

@@ -89,6 +89,10 @@ public:
     // Presses and releases a key at the focused control (or the dialog); a
     // press that closes the dialog (Esc, Enter) leaves the release unsent.
     void Key(UINT virtualKey);
+    // Presses and releases the left mouse button at a point of the control's
+    // client area; the double click presses it twice, the second time as a double click.
+    void ClickAt(int id, POINT point);
+    void DoubleClickAt(int id, POINT point);
     // The close box.
     void Close();
     // Waits until the dialog window is gone.

@@ -64,3 +64,14 @@ CREATE TABLE QddeCustomize (
     qdde_add TEXT,
     qdde_index TEXT
 );
+
+-- The component parameters' value lists and rule names, by component type,
+-- parameter name and sub-type (CKwComParamsOpr).
+CREATE TABLE ComParams (
+    comtype INTEGER NOT NULL,
+    parmname TEXT NOT NULL,
+    subcomtype TEXT NOT NULL DEFAULT '0',
+    listdata TEXT,
+    checkreg TEXT,
+    PRIMARY KEY (comtype, parmname, subcomtype)
+);
