@@ -14,12 +14,12 @@ std::vector<Sample> joined(std::initializer_list<std::vector<Sample>> lists) {
 }  // namespace
 
 const std::vector<DialogSample>& DialogSamples() {
-    static const std::vector<DialogSample> samples = joined({FrameDialogSamples()});
+    static const std::vector<DialogSample> samples = joined({FrameDialogSamples(), ProjectDialogSamples()});
     return samples;
 }
 
 const std::vector<WindowSample>& WindowSamples() {
-    static const std::vector<WindowSample> samples = joined({DiagramWindowSamples(), ControlWindowSamples()});
+    static const std::vector<WindowSample> samples = joined({DiagramWindowSamples(), ControlWindowSamples(), ProjectWindowSamples()});
     return samples;
 }
 

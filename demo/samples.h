@@ -42,6 +42,8 @@ struct WindowSample {
 std::vector<DialogSample> FrameDialogSamples();
 std::vector<WindowSample> DiagramWindowSamples();
 std::vector<WindowSample> ControlWindowSamples();
+std::vector<DialogSample> ProjectDialogSamples();
+std::vector<WindowSample> ProjectWindowSamples();
 
 // All of them, in menu order.
 const std::vector<DialogSample>& DialogSamples();

@@ -1,5 +1,7 @@
 #include "mfc/wnd.h"
 
+#include <algorithm>
+
 #include "mfc/app.h"
 #include "mfc/dialog.h"
 #include "mfc/exceptions.h"
@@ -524,6 +526,16 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     }
     int w = self.right - self.left, h = self.bottom - self.top;
     POINT topLeft{area.left + (area.right - area.left - w) / 2, area.top + (area.bottom - area.top - h) / 2};
+    if (!(GetStyle() & WS_CHILD)) {
+        // A pop-up stays inside the work area of its monitor, its top-left corner first.
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        if (::GetMonitorInfoW(::MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST), &monitor)) {
+            const RECT& work = monitor.rcWork;
+            topLeft.x = std::max<LONG>(work.left, std::min<LONG>(topLeft.x, work.right - w));
+            topLeft.y = std::max<LONG>(work.top, std::min<LONG>(topLeft.y, work.bottom - h));
+        }
+    }
     if (GetStyle() & WS_CHILD) ::ScreenToClient(owner, &topLeft);
     ::SetWindowPos(m_hWnd, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
