@@ -102,6 +102,47 @@ CString openUnitProject(CWnd*) {
     return line;
 }
 
+// The component-method picker is opened from the import choice: a timer
+// presses its button once the import dialog shows, and when the picker has
+// closed again it cancels the import dialog too.
+struct PickerOpener {
+    static inline UINT_PTR timer = 0;
+    static inline bool pressed = false;
+
+    static HWND importDialog() {
+        HWND found = nullptr;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM out) -> BOOL {
+                wchar_t caption[32] = L"";
+                GetWindowTextW(window, caption, 32);
+                if (IsWindowVisible(window) && wcscmp(caption, L"选择要导入构件") == 0) {
+                    *reinterpret_cast<HWND*>(out) = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+    static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
+        HWND dialog = importDialog();
+        if (!dialog || !IsWindowEnabled(dialog)) return;  // not yet, or the picker is open
+        const int command = pressed ? IDCANCEL : 4021;
+        pressed = true;
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, command)));
+    }
+};
+
+CString openComponentMethod(CWnd* parent) {
+    PickerOpener::pressed = false;
+    PickerOpener::timer = SetTimer(nullptr, 0, 20, &PickerOpener::tick);
+    const CString line = openUnitProject(parent);
+    KillTimer(nullptr, PickerOpener::timer);
+    return line;
+}
+
 // The check tree of project A, type first, as a host places it.
 class CCheckTreeWindow : public CSampleWindow {
 public:
@@ -164,6 +205,7 @@ std::vector<DialogSample> ProjectDialogSamples() {
         {menu, L"项目特征(&F)...", L"dialog_item_features.png", &openItemFeatures},
         {menu, L"添加清单(&B)...", L"dialog_bill_items.png", &openBillItems},
         {menu, L"选择要导入构件(&U)...", L"dialog_unit_project.png", &openUnitProject},
+        {menu, L"选择构件法构件(&C)...", L"dialog_component_method.png", &openComponentMethod},
     };
 }
 
