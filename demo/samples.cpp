@@ -14,12 +14,12 @@ std::vector<Sample> joined(std::initializer_list<std::vector<Sample>> lists) {
 }  // namespace
 
 const std::vector<DialogSample>& DialogSamples() {
-    static const std::vector<DialogSample> samples = joined({FrameDialogSamples(), ProjectDialogSamples()});
+    static const std::vector<DialogSample> samples = joined({FrameDialogSamples(), ProjectSelectionDialogSamples()});
     return samples;
 }
 
 const std::vector<WindowSample>& WindowSamples() {
-    static const std::vector<WindowSample> samples = joined({DiagramWindowSamples(), ControlWindowSamples(), ProjectWindowSamples()});
+    static const std::vector<WindowSample> samples = joined({DiagramWindowSamples(), ControlWindowSamples(), ProjectSelectionWindowSamples()});
     return samples;
 }
 

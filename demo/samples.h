@@ -42,8 +42,8 @@ struct WindowSample {
 std::vector<DialogSample> FrameDialogSamples();
 std::vector<WindowSample> DiagramWindowSamples();
 std::vector<WindowSample> ControlWindowSamples();
-std::vector<DialogSample> ProjectDialogSamples();
-std::vector<WindowSample> ProjectWindowSamples();
+std::vector<DialogSample> ProjectSelectionDialogSamples();
+std::vector<WindowSample> ProjectSelectionWindowSamples();
 
 // All of them, in menu order.
 const std::vector<DialogSample>& DialogSamples();

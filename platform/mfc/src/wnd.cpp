@@ -1,7 +1,5 @@
 #include "mfc/wnd.h"
 
-#include <algorithm>
-
 #include "mfc/app.h"
 #include "mfc/dialog.h"
 #include "mfc/exceptions.h"
@@ -10,6 +8,7 @@
 #include "mfc/menu.h"
 #include "mfc/module.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -526,17 +525,16 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
     }
     int w = self.right - self.left, h = self.bottom - self.top;
     POINT topLeft{area.left + (area.right - area.left - w) / 2, area.top + (area.bottom - area.top - h) / 2};
-    if (!(GetStyle() & WS_CHILD)) {
-        // A pop-up stays inside the work area of its monitor, its top-left corner first.
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof(monitor);
-        if (::GetMonitorInfoW(::MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST), &monitor)) {
-            const RECT& work = monitor.rcWork;
-            topLeft.x = std::max<LONG>(work.left, std::min<LONG>(topLeft.x, work.right - w));
-            topLeft.y = std::max<LONG>(work.top, std::min<LONG>(topLeft.y, work.bottom - h));
-        }
+    if (GetStyle() & WS_CHILD) {
+        ::ScreenToClient(owner, &topLeft);
+    } else {
+        // A pop-up centred on a small owner near the screen's edge stays on
+        // the screen, its caption first.
+        RECT work;
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        topLeft.x = std::max(std::min(topLeft.x, LONG(work.right - w)), work.left);
+        topLeft.y = std::max(std::min(topLeft.y, LONG(work.bottom - h)), work.top);
     }
-    if (GetStyle() & WS_CHILD) ::ScreenToClient(owner, &topLeft);
     ::SetWindowPos(m_hWnd, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -1,7 +1,7 @@
-// The project-structure and bill-item samples: the item features, the bill
-// and norm items of node 010101 and the import choice, on sample project A
-// and the sample other project, and the floor and component check tree in
-// a window of the demo's own.
+// Project-structure and bill-item samples: the item features, the bill and
+// norm items of node 010101, the import choice and its component-method
+// picker, on sample project A and the sample other project, and the floor
+// and component check tree in a window of the demo's own.
 #include "sample_window.h"
 #include "samples.h"
 
@@ -199,7 +199,7 @@ void tickColumns(CWnd* window) {
 
 }  // namespace
 
-std::vector<DialogSample> ProjectDialogSamples() {
+std::vector<DialogSample> ProjectSelectionDialogSamples() {
     const wchar_t* const menu = L"工程与清单(&P)";
     return {
         {menu, L"项目特征(&F)...", L"dialog_item_features.png", &openItemFeatures},
@@ -209,7 +209,7 @@ std::vector<DialogSample> ProjectDialogSamples() {
     };
 }
 
-std::vector<WindowSample> ProjectWindowSamples() {
+std::vector<WindowSample> ProjectSelectionWindowSamples() {
     return {{L"工程与清单(&P)", L"楼层构件选择树(&T)", &openCheckTree, {{&tickColumns, L"window_check_tree.png"}}}};
 }
 
