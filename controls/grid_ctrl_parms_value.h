@@ -36,6 +36,11 @@ struct ParmEditNotify {
     CUIntArray values;
 };
 
+// The value check of a parameter: 1 for an empty value; a formula
+// (kDataTypeFormula) without a rule when it evaluates with its special
+// constants; otherwise the rule's check, if there is a rule.
+int CheckParmValueRule(const CString& name, const CString& value, int dataType, const CString& ruleName);
+
 class KWCOMMONUI_API CGridCtrl_ParmsValue : public CGridCtrlForDataSet {
     DECLARE_DYNCREATE(CGridCtrl_ParmsValue)
 public:
@@ -91,9 +96,9 @@ protected:
     // "checkreg" fields, unless a grid of the family takes them elsewhere.
     virtual CString ParmValueListOf(const CParmRow& row);
     virtual CString ParmRuleOf(const CParmRow& row);
-    // 1 when the value passes: empty values always; a formula
-    // (kDataTypeFormula) without a rule when it evaluates with its special
-    // constants; otherwise the rule's check, if there is a rule.
+    // A typed text of a code row (kDataTypeCode) as it is stored: ToCodeText.
+    virtual void ToStoredCode(CString& text);
+    // CheckParmValueRule.
     int CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName);
 
 private:

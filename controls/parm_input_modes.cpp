@@ -10,7 +10,7 @@
 #include <projectdb/vo_component_manager.h>
 
 using Fields = CSysComParamsSetTable::CFieldInfo;
-using namespace ParmsValueRules;
+using namespace controls;
 
 namespace {
 
@@ -95,12 +95,12 @@ int CParmListMode::EditStyle() const { return kEditPickList; }
 
 void CParmListMode::PrepareEditor(CParmRow& row) const {
     CGridCtrl_ParmsValue& grid = row.Grid();
-    grid.SetListValue(row.ValueList());
+    grid.SetListValue(ListOf(row));
     grid.GetColumns()[CGridCtrl_ParmsValue::kValueColumn].SetPickList(grid.GetListTexts());
 }
 
 CString CParmListMode::DisplayText(CParmRow& row, const CString& stored) const {
-    const CString list = row.ValueList();
+    const CString list = ListOf(row);
     if (list.IsEmpty()) return stored;
     CGridCtrl_ParmsValue& grid = row.Grid();
     grid.SetListValue(list);
@@ -113,7 +113,7 @@ CString CParmListMode::EditText(CParmRow& row, const CString& stored) const { re
 
 void CParmListMode::Store(CParmRow& row, CString& text) const {
     CGridCtrl_ParmsValue& grid = row.Grid();
-    grid.SetListValue(row.ValueList());
+    grid.SetListValue(ListOf(row));
     text = m_closed ? grid.GetInputMode2ListValue(text) : grid.GetListValue(text);
     storeIf(row.Passes(text), row, text);
 }

@@ -47,7 +47,7 @@ public:
     // (CGridCtrl_ParmsValue::ParmValueListOf, ParmRuleOf).
     CString ValueList() const;
     CString Rule() const;
-    int DataType() const;         // datatype (ParmsValueRules::ParmDataType)
+    int DataType() const;         // datatype (controls::ParmDataType)
     int ComType() const;          // comtype
     CString InvalidMsg() const;   // InvalidMsg
 
@@ -120,8 +120,11 @@ public:
     void Store(CParmRow& row, CString& text) const override;
 
 protected:
+    // The row's list this mode offers, shows and converts through: its value list.
+    virtual CString ListOf(CParmRow& row) const { return row.ValueList(); }
     // The display text of a stored value; the value itself with no list.
     CString DisplayText(CParmRow& row, const CString& stored) const;
+    bool Closed() const { return m_closed; }
 
 private:
     bool m_closed;

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace ParmsValueRules {
+namespace controls {
 
 namespace {
 
@@ -87,4 +87,4 @@ int WrappedRowHeight(int defaultHeight, CSize textSize, int columnWidth) {
     return defaultHeight;
 }
 
-}  // namespace ParmsValueRules
+}  // namespace controls

@@ -7,7 +7,7 @@
 #include <mfc/cstring.h>
 #include <mfc/geometry.h>
 
-namespace ParmsValueRules {
+namespace controls {
 
 // The input modes of a parameter row (its InputMode); any other number is a
 // free mode.
@@ -56,4 +56,4 @@ void ToCodeText(CString& text);
 // than the column, never less than the default height.
 int WrappedRowHeight(int defaultHeight, CSize textSize, int columnWidth);
 
-}  // namespace ParmsValueRules
+}  // namespace controls

@@ -42,6 +42,13 @@ struct WindowSample {
 std::vector<DialogSample> FrameDialogSamples();
 std::vector<WindowSample> DiagramWindowSamples();
 std::vector<WindowSample> ControlWindowSamples();
+std::vector<DialogSample> RebarDialogSamples();
+std::vector<WindowSample> RebarWindowSamples();
+std::vector<DialogSample> ShapeDialogSamples();
+std::vector<WindowSample> ShapeWindowSamples();
+std::vector<WindowSample> ProjectWindowSamples();
+std::vector<WindowSample> ParameterGridWindowSamples();
+std::vector<DialogSample> ParmControlDialogSamples();
 std::vector<DialogSample> ProjectSelectionDialogSamples();
 std::vector<WindowSample> ProjectSelectionWindowSamples();
 

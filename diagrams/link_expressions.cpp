@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-namespace DiagramLinks {
+namespace diagrams {
 namespace {
 
 bool isNameCharacter(wchar_t ch) {
@@ -59,4 +59,4 @@ bool ComparisonHolds(LinkOperator op, double target, double computed) {
     return true;
 }
 
-}  // namespace DiagramLinks
+}  // namespace diagrams

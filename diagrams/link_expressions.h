@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace DiagramLinks {
+namespace diagrams {
 
 // Operator codes, in the order the operators are searched for.
 enum LinkOperator { kAssign = 0, kGreater = 1, kLess = 2, kGreaterEqual = 3, kLessEqual = 4 };
@@ -33,4 +33,4 @@ double LeadingNumber(const CString& text);
 // Whether the target's value satisfies the comparison with the computed value.
 bool ComparisonHolds(LinkOperator op, double target, double computed);
 
-}  // namespace DiagramLinks
+}  // namespace diagrams

@@ -90,23 +90,23 @@ int CVectorViewParm_Parms::CheckParmValue_Regex(const CString& name, const CStri
 
 int CVectorViewParm_Parms::ReSumParmValue(CTextParm* parm, const CString& item) {
     if (!parm) return 0;
-    DiagramLinks::LinkItem link;
-    if (!DiagramLinks::ParseLinkItem(item, link)) {
+    diagrams::LinkItem link;
+    if (!diagrams::ParseLinkItem(item, link)) {
         UIFunction::KWMessageBox(L"特殊情况!", CString(), 0);
         return 0;
     }
     const CString substituted =
-        DiagramLinks::SubstituteNames(link.expression, [this](const CString& name) { return GetParmValue(name); });
+        diagrams::SubstituteNames(link.expression, [this](const CString& name) { return GetParmValue(name); });
     CString computed;
     if (parm->GetParmType() == 2) computed = KwMfc::Fun::DoubleToString(kwcommon::Calc(substituted), 3);
     else if (parm->GetParmType() == 3) computed = substituted;
 
-    if (link.op == DiagramLinks::kAssign) {
+    if (link.op == diagrams::kAssign) {
         SetParmValue(link.target, computed);
     } else {
-        const double target = DiagramLinks::LeadingNumber(GetParmValue(link.target));
-        if (!DiagramLinks::ComparisonHolds(link.op, target, DiagramLinks::LeadingNumber(computed))) {
-            const bool greater = link.op == DiagramLinks::kGreater || link.op == DiagramLinks::kGreaterEqual;
+        const double target = diagrams::LeadingNumber(GetParmValue(link.target));
+        if (!diagrams::ComparisonHolds(link.op, target, diagrams::LeadingNumber(computed))) {
+            const bool greater = link.op == diagrams::kGreater || link.op == diagrams::kGreaterEqual;
             const CString message = link.target + (greater ? L"应大于" : L"应小于") + link.expression;
             if (m_pEditor) {
                 m_pEditor->SetWindowText(m_strOldValue);

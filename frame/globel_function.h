@@ -98,3 +98,42 @@ KWCOMMONUI_API int GetUnitProject_SelComID(int mode, const CString& xml, CString
                                            CUIntArray& folderIds, int& clearTarget);
 
 }  // namespace Globel_Function
+
+class CWnd;
+
+namespace Globel_Function {
+
+// ---- rebar_dialogs/dlg_weight_openers.cpp ----
+// The open project's rebar unit weights: 1 after OK (the table written and
+// the coefficient stored), else 0 with the table as it was.
+KWCOMMONUI_API int GetGJ_WeightDlg(CWnd* parent);
+
+}  // namespace Globel_Function
+
+namespace Globel_Function {
+
+// ---- project_dialogs/dlg_result_select_col_openers.cpp ----
+// The visible columns of the rebar result grid, kept as the open project's
+// hidden-column setting: 1 after OK (the setting stored), else 0.
+KWCOMMONUI_API int GetResult_SelectColDlg();
+
+}  // namespace Globel_Function
+
+namespace Globel_Function {
+
+// ---- diagrams/dialog_choose_wp_openers.cpp ----
+// The form of a welded wire mesh ("W-1", ...; mode 0 the first family, any
+// other the second) and its parameters ("name$value;" items): 1 after OK
+// with both updated, else 0 with both as they were.
+KWCOMMONUI_API int GetWPChooseDlg(int mode, CString& form, CString& parameters, CWnd* parent);
+
+}  // namespace Globel_Function
+
+namespace Globel_Function {
+
+// ---- rebar_dialogs/dialog_gjjsgs_openers.cpp ----
+// The stirrup-count calculator: 1 after OK with the computed count in
+// result, else 0 with result as it was. The title is kept, not shown.
+KWCOMMONUI_API int GetCalGJGSDlg(CString title, CString& result, CWnd* parent);
+
+}  // namespace Globel_Function

@@ -86,6 +86,22 @@ public:
     // when either is null. Neither repaints.
     int SetDataSet2VectorParm(NDataModelDataSet* dataSet, CVectorViewParm* view);
 
+    // ---- diagrams/steel_parm_modify_openers.cpp ----
+    // Edits the parameters and the length formula of a system shape beside
+    // its drawing (not owned). An empty dataset is filled with the shape's
+    // parameter names first. 1 after OK, with the edited rows in the dataset
+    // and the formula in formulaOut; else 0 with both as they were. checkFlag
+    // non-zero checks every value against the special constants.
+    int SteelParmModify(CMemFile* drawing, int figure, CString formula, NDataModelDataSet* parameters,
+                        CString& formulaOut, CWnd* parent, int checkFlag);
+
+    // ---- rebar_dialogs/djxs_zj_modify_openers.cpp ----
+    // The diameter ranges of a floor joint-type dataset (CDjxsZjModify), on
+    // one keeper: 1 when the range is valid; 1 when the row took the new
+    // range and its neighbours were rewritten, 0 with the dataset unchanged.
+    int JugeDjxsZj(CString range);
+    int ChangeWithZj(NDataModelDataSet* dataSet, const int& row, const CString& range);
+
     // ---- project_dialogs/bill_items_openers.cpp ----
     // The project's own bill items and their norm items for the node of the
     // bill library: the user adds, deletes and picks. After OK, 1, with the
@@ -101,6 +117,13 @@ public:
     // Cancel: 1 after OK, else 0 (and 0 at once for null features).
     static int GetInPutFromDlg_QDDE_XMTZ(NDataModelDataSet* features, NDataModelDataSet* variables,
                                          const CString& number);
+
+    // ---- diagrams/choose_graph_openers.cpp ----
+    // The shape chooser: 1 after a click on a shape, with its id in chosenId
+    // (a figure number, or a customised id holding "Z"); 0 on Cancel, with
+    // chosenId as it was. The first form shows only the listed figure numbers.
+    int ChoooseGraph(CUIntArray& allowedIds, CString& chosenId, CWnd* parent);
+    int ChoooseGraph(CString& chosenId, CWnd* parent);
 
     static CKwCommonUIInterface* m_pInstance;
     static FreeDrawFunction m_pCalFreeDraw;

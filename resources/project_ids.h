@@ -1,5 +1,11 @@
-// Resource ids of the project-structure and bill-item dialogs.
+// Resource ids of the project structure and bill-item dialogs.
 #pragma once
+
+// The result-column chooser.
+#define IDD_RESULT_SELECT_COL 232
+#define IDC_RESULT_COL_TREE 1161
+#define IDC_RESULT_COL_ALL 1002
+#define IDC_RESULT_COL_NONE 1003
 
 // Unit-project and component selection.
 #define IDD_UNIT_PROJECT 4000

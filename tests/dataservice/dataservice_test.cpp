@@ -2,6 +2,7 @@
 // on the sample databases that the fixture builder makes.
 #include <baseclass/fun.h>
 #include <dataservice/connect_manager.h>
+#include <dataservice/sys_com_params_set_table.h>
 #include <dataservice/sysdata_tables.h>
 #include <projectdb/project_info_table.h>
 #include <projectdb/project_var.h>
@@ -196,4 +197,37 @@ TEST_F(DataServiceTest, FileConnectionsCreateReadAndWriteTables) {
     EXPECT_FALSE(connection.DoCreateSQLTable(&other)) << "a read-only file gets no table";
     connection.DisconnectBase();
     DeleteFileW(file);
+}
+
+// Hosts and stored databases rely on these names and positions.
+TEST(TableLayouts, TheComponentParameterLayoutKeepsItsNamesAndIndexes) {
+    using T = CSysComParamsSetTable;
+    const struct {
+        const wchar_t* constant;
+        const wchar_t* text;
+        int index;
+        int type;
+    } fields[] = {
+        {T::CFieldInfo::ParmID, L"ParmID", T::ParmID_Index, DM_FIELD_INTEGER},
+        {T::CFieldInfo::comtype, L"comtype", T::comtype_Index, DM_FIELD_INTEGER},
+        {T::CFieldInfo::SubComType, L"SubComType", T::SubComType_Index, DM_FIELD_WSTRING},
+        {T::CFieldInfo::parmname, L"parmname", T::parmname_Index, DM_FIELD_WSTRING},
+        {T::CFieldInfo::parmvalue, L"parmvalue", T::parmvalue_Index, DM_FIELD_WSTRING},
+        {T::CFieldInfo::InputMode, L"InputMode", T::InputMode_Index, DM_FIELD_WSTRING},
+        {T::CFieldInfo::listdata, L"listdata", T::listdata_Index, DM_FIELD_WSTRING},
+        {T::CFieldInfo::checkreg, L"checkreg", T::checkreg_Index, DM_FIELD_WSTRING},
+        {T::CFieldInfo::DataType, L"datatype", T::DataType_Index, DM_FIELD_INTEGER},
+        {T::CFieldInfo::InvalidMsg, L"InvalidMsg", T::InvalidMsg_Index, DM_FIELD_WSTRING},
+        {T::CFieldInfo::Hide, L"Hide", T::Hide_Index, DM_FIELD_WSTRING},
+        {T::CFieldInfo::processType, L"processType", T::processType_Index, DM_FIELD_WSTRING},
+    };
+    CSysComParamsSetTable table;
+    table.InitFieldStr();
+    ASSERT_EQ(table.GetFieldCount(), int(std::size(fields)));
+    for (int i = 0; i < int(std::size(fields)); ++i) {
+        EXPECT_EQ(ws(fields[i].constant), ws(fields[i].text));
+        EXPECT_EQ(fields[i].index, i) << ws(fields[i].text);
+        EXPECT_EQ(ws(table.GetFieldName(i)), ws(fields[i].text));
+        EXPECT_EQ(table.GetFieldDataType(i), fields[i].type) << ws(fields[i].text);
+    }
 }

@@ -17,7 +17,7 @@ using Field = CProject_VectorParmsTable::CFieldInfo;
 inline CByteArray shapeBytes(const CString& path) {
     CGraphicDocument document;
     CString error;
-    EXPECT_TRUE(ShapeText::LoadFile(path, document, error)) << error.GetString();
+    EXPECT_TRUE(kwvectorview::LoadShapeText(path, document, error)) << error.GetString();
     CByteArray bytes;
     EXPECT_TRUE(document.SaveToBuffer(bytes));
     return bytes;

@@ -5,7 +5,7 @@
 
 #include <map>
 
-using namespace DiagramLinks;
+using namespace diagrams;
 
 TEST(LinkExpressions, TheFirstOperatorSearchedForSplitsTheItem) {
     const struct {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace ParmsValueRules;
+using namespace controls;
 
 TEST(ParmsValueRulesTest, ComputedRowsAreWordedByComponentTypeAndName) {
     struct Case {

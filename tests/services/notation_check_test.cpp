@@ -1,3 +1,5 @@
+#include "support/sysdata_folder.h"
+
 #include <reginfo/kw_reg_opr.h>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,9 @@ TEST(NotationCheckTest, RegularExpressionsMatchTheWholeValue) {
         {L"x{2}y?|[^0-9]+", {L"xx", L"xxy", L"x", L"中文"}, {L"x1", L"xx2", L""}},
         {L"[\\d.]+|\\s*", {L"1.2.3", L"", L"  "}, {L"1,2"}},
         {L"a|", {L"a", L""}, {L"b"}},
+        // Classes: overlapping ranges, class escapes inside brackets, negation to the last code.
+        {L"[a-cb-e]+|[^\\D]|[\\W\\d]x", {L"abcde", L"7", L"-x", L"3x"}, {L"f", L"ax", L"_x", L"77"}},
+        {L"[^a]", {L"\xFFFF", L"\x01", L"b"}, {L"a", L""}},
         // Samples and expressions mixed in one list.
         {L"($5A6.5$)|\\d+", {L"4B22", L"42"}, {L"B22"}},
     });
@@ -78,6 +83,42 @@ TEST(NotationCheckTest, HostileInputNeitherRecursesNorHangs) {
     EXPECT_EQ(CKwRegOpr::CheckValue(nestedLimit, L"a"), 1);
     EXPECT_EQ(CKwRegOpr::CheckValue(L"((a{1000}){1000}){1000}", L"a"), 0);
     EXPECT_EQ(CKwRegOpr::CheckValue(CString(L"a") + CString(L'*', 100000), L"a"), 0);
+}
+
+TEST(NotationCheckTest, ACheckPastItsBoundRefusesTheValueAndLogsTheRule) {
+    kwtest::SysDataFolder sysdata;
+    const CString as(L'a', 200000);
+    CString fourCostly = L"(.*a){1000}b";
+    for (int i = 0; i < 3; ++i) fourCostly += L"|(.*a){1000}b";
+    CString manyCompiles = L"a{1000}b";
+    for (int i = 0; i < 20000; ++i) manyCompiles += L"|a{1000}b";
+    struct Case {
+        CString patterns;
+        CString value;
+    };
+    const Case costly[] = {
+        {fourCostly, as},                     // the bound is shared by the alternatives
+        {L"(.*a){1000}", as},                 // refused although it would match
+        {L"(.*a){1000}b|\\d*", as + L"1"},  // a cheap alternative after the bound is not tried
+        {manyCompiles, CString(L'a', 2000)},  // compiling counts too
+    };
+    for (const Case& c : costly) {
+        const int before = sysdata.ReadUtf8(L"KwError.log").GetLength();
+        EXPECT_EQ(CKwRegOpr::CheckValue(c.patterns, c.value), 0) << c.patterns.Left(40).GetString();
+        const CString added = sysdata.ReadUtf8(L"KwError.log").Mid(before);
+        const CString rule = c.patterns.GetLength() > 200 ? c.patterns.Left(200) + L"..." : c.patterns;
+        CString expected;
+        expected.Format(L"[201] Error:CKwRegOpr::CheckValue: the check of rule \"%s\" against a value of %d "
+                        L"characters was too costly and was stopped; the value is refused\r\n",
+                        rule.GetString(), c.value.GetLength());
+        EXPECT_EQ(added.Mid(20), expected) << "one line after the time";
+    }
+    // Ordinary checks, matching or not, stay within the bound and log nothing.
+    const CString before = sysdata.ReadUtf8(L"KwError.log");
+    EXPECT_EQ(CKwRegOpr::CheckValue(L"($5A6.5$)|(a|aa)+$", as), 1);
+    EXPECT_EQ(CKwRegOpr::CheckValue(L"($5A6.5$)", CString(L'1', 200000) + L"A8"), 1);
+    EXPECT_EQ(CKwRegOpr::CheckValue(L"(.*a){10}b", CString(L'a', 1000)), 0);
+    EXPECT_EQ(sysdata.ReadUtf8(L"KwError.log"), before);
 }
 
 TEST(NotationCheckTest, RebarNotationListsAreToldFromOtherRules) {

@@ -34,4 +34,20 @@ bool SampleData::Open(const wchar_t* project) {
     return CProjectVar::Instance()->OpenProject(g_sampleFolder + L"\\projects\\" + project + L".kwdb");
 }
 
+SampleProjectCopy::SampleProjectCopy(const wchar_t* project) {
+    wchar_t folder[MAX_PATH], file[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    GetTempFileNameW(folder, L"kwp", 0, file);
+    m_path = file;
+    EXPECT_TRUE(CopyFileW(g_sampleFolder + L"\\projects\\" + project + L".kwdb", m_path, FALSE))
+        << "the sample project " << project << " was not copied";
+    EXPECT_TRUE(CProjectVar::Instance()->OpenProject(m_path)) << "the copy of " << project << " did not open";
+}
+
+SampleProjectCopy::~SampleProjectCopy() {
+    CProjectVar::Release();
+    CConnectManager::Release();
+    DeleteFileW(m_path);
+}
+
 }  // namespace kwtest

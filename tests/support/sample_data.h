@@ -24,4 +24,21 @@ public:
     bool Open(const wchar_t* project);
 };
 
+// A sample project copied to a temporary file of the test's own and opened
+// as the project for reading and writing, with the sample folder as the
+// system-data folder; the file goes when the object ends.
+class SampleProjectCopy {
+public:
+    explicit SampleProjectCopy(const wchar_t* project);
+    ~SampleProjectCopy();
+    SampleProjectCopy(const SampleProjectCopy&) = delete;
+    SampleProjectCopy& operator=(const SampleProjectCopy&) = delete;
+
+    const CString& Path() const { return m_path; }
+
+private:
+    SampleData m_sample;
+    CString m_path;
+};
+
 }  // namespace kwtest

@@ -52,7 +52,7 @@ public:
 inline CByteArray drawingBytes(const wchar_t* source) {
     CGraphicDocument document;
     CString error;
-    EXPECT_TRUE(ShapeText::Parse(source, document, error)) << error.GetString();
+    EXPECT_TRUE(kwvectorview::ParseShapeText(source, document, error)) << error.GetString();
     CByteArray bytes;
     EXPECT_TRUE(document.SaveToBuffer(bytes));
     return bytes;

@@ -29,7 +29,7 @@ const wchar_t kEveryKind[] =
 // A document built from a shape text; fails the test when the text is wrong.
 void build(CGraphicDocument& document, const wchar_t* source) {
     CString error;
-    ASSERT_TRUE(ShapeText::Parse(source, document, error)) << error.GetString();
+    ASSERT_TRUE(kwvectorview::ParseShapeText(source, document, error)) << error.GetString();
 }
 
 std::vector<BYTE> save(const CGraphicDocument& document) {

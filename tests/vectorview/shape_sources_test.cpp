@@ -27,7 +27,7 @@ std::vector<CString> shapeFilesIn(const CString& folder) {
 
 bool load(const CString& folder, const CString& file, CGraphicDocument& document) {
     CString error;
-    BOOL loaded = ShapeText::LoadFile(folder + L"/" + file, document, error);
+    BOOL loaded = kwvectorview::LoadShapeText(folder + L"/" + file, document, error);
     EXPECT_TRUE(loaded) << error.GetString();
     return loaded;
 }

@@ -11,7 +11,7 @@ namespace {
 TEST(ShapeTextTest, ReadsEachFormWithItsDefaults) {
     CGraphicDocument document;
     CString error;
-    ASSERT_TRUE(ShapeText::Parse(L"# a stirrup\r\n"
+    ASSERT_TRUE(kwvectorview::ParseShapeText(L"# a stirrup\r\n"
                                  L"\r\n"
                                  L"   pline closed 0,0 400,0 400,600 0,600 color=#0000FF | v2 name=B info=\"1|上\\1;下\\2;\"\r\n"
                                  L"\tline 0,580 80,500\r\n"
@@ -94,9 +94,9 @@ TEST(ShapeTextTest, FaultsNameTheirLineAndLeaveTheDocument) {
     for (const Case& c : cases) {
         CGraphicDocument document;
         CString error;
-        ASSERT_TRUE(ShapeText::Parse(L"circle at=0,0 r=1 name=kept", document, error));
+        ASSERT_TRUE(kwvectorview::ParseShapeText(L"circle at=0,0 r=1 name=kept", document, error));
         const std::wstring before = dump(document);
-        EXPECT_FALSE(ShapeText::Parse(c.source, document, error)) << c.source;
+        EXPECT_FALSE(kwvectorview::ParseShapeText(c.source, document, error)) << c.source;
         CString line;
         line.Format(L"line %d: ", c.line);
         EXPECT_EQ(error.Find(line), 0) << c.source << " gave " << error.GetString();
@@ -108,8 +108,8 @@ TEST(ShapeTextTest, FaultsNameTheirLineAndLeaveTheDocument) {
 TEST(ShapeTextTest, AnEmptyTextIsAnEmptyDrawing) {
     CGraphicDocument document;
     CString error;
-    ASSERT_TRUE(ShapeText::Parse(L"line 0,0 1,1", document, error));
-    ASSERT_TRUE(ShapeText::Parse(L"# nothing drawn\n", document, error));
+    ASSERT_TRUE(kwvectorview::ParseShapeText(L"line 0,0 1,1", document, error));
+    ASSERT_TRUE(kwvectorview::ParseShapeText(L"# nothing drawn\n", document, error));
     EXPECT_EQ(document.GetDrawableObjs().GetSize(), 0);
 }
 
@@ -117,7 +117,7 @@ TEST(ShapeTextTest, FileFaultsNameTheFile) {
     CGraphicDocument document;
     CString error;
     const CString missing = CString(KW_TEST_SHAPES_DIR) + L"/no-such.shape";
-    EXPECT_FALSE(ShapeText::LoadFile(missing, document, error));
+    EXPECT_FALSE(kwvectorview::LoadShapeText(missing, document, error));
     EXPECT_EQ(error.Find(missing + L": cannot open"), 0) << error.GetString();
 }
 

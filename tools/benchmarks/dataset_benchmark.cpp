@@ -5,7 +5,12 @@
 //                  (Expat has no writer of its own: the plain serialiser here)
 //   XML load     - Expat parsing the same document (UTF-8) with empty handlers
 //   two-key sort - std::stable_sort of plain structs with the same keys
-//   filter       - a loop over the integers collecting the matching rows
+//   filter       - the same condition over the same values held in a plain
+//                  array, compared as the dataset compares them (integers
+//                  that may be empty, empty first; texts as CStrings by their
+//                  characters), collecting the matching rows. The plain
+//                  arrays' texts are made row by row, every text field of a
+//                  row in turn, as a dataset that reads rows makes them.
 //   DoSqlUpdate  - SQLite's own prepared INSERT loop in one transaction,
 //                  with the same values, into a table of the same layout
 // Each figure is the best of a few rounds. Not a test: it prints figures.
@@ -18,14 +23,17 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr int kRows = 100000;
 constexpr int kRounds = 3;
+constexpr int kFieldCount = 10;
 
 const wchar_t* const kFields[] = {L"id",      L"comtype", L"parmname", L"parmvalue", L"weight",
                                   L"gj",      L"checkreg", L"sortid",  L"listdata",  L"ratio"};
@@ -58,10 +66,10 @@ std::vector<std::vector<std::wstring>> makeRows() {
 template <class Set>
 void fill(Set& set, const std::vector<std::vector<std::wstring>>& rows) {
     if (set.GetFieldCount() == 0)
-        for (int f = 0; f < 10; ++f) set.AddField(kFields[f], kTypes[f]);
+        for (int f = 0; f < kFieldCount; ++f) set.AddField(kFields[f], kTypes[f]);
     for (const auto& values : rows) {
         int row = set.InsertRow(0);
-        for (int f = 0; f < 10; ++f) set.SetAsString(f, row, values[size_t(f)].c_str());
+        for (int f = 0; f < kFieldCount; ++f) set.SetAsString(f, row, values[size_t(f)].c_str());
     }
 }
 
@@ -77,7 +85,7 @@ double bestMs(const std::function<void()>& prepare, const std::function<void()>&
 }
 
 void report(const char* what, double ours, double baseline) {
-    printf("%-14s %10.1f ms   baseline %10.1f ms   ratio %5.2f\n", what, ours, baseline, ours / baseline);
+    printf("%-15s %10.2f ms   baseline %10.2f ms   ratio %5.2f\n", what, ours, baseline, ours / baseline);
 }
 
 std::string utf8(const CString& text) {
@@ -300,22 +308,43 @@ int main() {
         });
     report("two-key sort", sort, plainSort);
 
-    double filter = bestMs([&] { loaded->ResetFilter(1); },
-                           [&] {
-                               loaded->SetFilter(L"comtype", L"=", L"505");
-                               loaded->DoFilter();
-                           });
-    int shown = loaded->GetRowCount();
-    std::vector<long long> comtypes;
-    for (const auto& r : rows) comtypes.push_back(_wtoi64(r[1].c_str()));
+    // Integers that may be empty, and texts, as plain arrays hold them.
+    std::vector<std::optional<long long>> comtypes;
+    std::vector<std::vector<CString>> texts(kFieldCount);
+    for (const auto& r : rows) {
+        comtypes.push_back(r[1].empty() ? std::nullopt : std::optional<long long>(_wtoi64(r[1].c_str())));
+        for (int f = 0; f < kFieldCount; ++f)
+            if (kTypes[f] == DM_FIELD_WSTRING) texts[size_t(f)].push_back(r[size_t(f)].c_str());
+    }
+    const std::vector<CString>& rebars = texts[5];
+    auto order = [](const std::optional<long long>& a, long long b) {
+        return !a ? -1 : *a < b ? -1 : *a > b ? 1 : 0;  // an empty value first
+    };
     std::vector<size_t> matches;
-    double plainFilter = bestMs([&] { matches.clear(); },
-                                [&] {
-                                    for (size_t i = 0; i < comtypes.size(); ++i)
-                                        if (comtypes[i] == 505) matches.push_back(i);
-                                });
-    report("filter", filter, plainFilter);
-    if (size_t(shown) != matches.size()) printf("filter shows %d rows, the loop found %zu\n", shown, matches.size());
+    auto filterOn = [&](const char* what, const wchar_t* field, const wchar_t* value,
+                        const std::function<void()>& plain) {
+        double ours = bestMs([&] { loaded->ResetFilter(1); },
+                             [&] {
+                                 loaded->SetFilter(field, L"=", value);
+                                 loaded->DoFilter();
+                             });
+        int shown = loaded->GetRowCount();
+        report(what, ours, bestMs([&] { matches.clear(); }, plain));
+        if (size_t(shown) != matches.size())
+            printf("filter shows %d rows, the loop found %zu\n", shown, matches.size());
+    };
+    filterOn("filter integer", L"comtype", L"505", [&] {
+        for (size_t i = 0; i < comtypes.size(); ++i)
+            if (order(comtypes[i], 505) == 0) matches.push_back(i);
+    });
+    const CString rebar = L"4B22";
+    filterOn("filter text", L"gj", rebar, [&] {
+        const std::wstring_view wanted(rebar.GetString(), size_t(rebar.GetLength()));
+        for (size_t i = 0; i < rebars.size(); ++i)
+            if (std::wstring_view(rebars[i].GetString(), size_t(rebars[i].GetLength())).compare(wanted) == 0)
+                matches.push_back(i);
+    });
+    loaded->ResetFilter(1);
 
     report("DoSqlUpdate", doSqlUpdateMs(rows), sqliteInsertMs(rows));
     return 0;

@@ -36,3 +36,36 @@ CREATE TABLE SysCsfVectorDiagram (
     drawing BLOB,
     PRIMARY KEY (id, comtype, gangjinmode)
 );
+
+-- The levels of the shape library: the first level (parentid 0) by the
+-- number of segments, the second by the number of hooks.
+CREATE TABLE SysSteelDiagram_Lib (
+    id INTEGER NOT NULL PRIMARY KEY,
+    libName TEXT NOT NULL,
+    parentid INTEGER NOT NULL,
+    sortid INTEGER NOT NULL
+);
+
+-- The named parameters of each shape of the library, in their order.
+CREATE TABLE SysSteelDiagram_Params (
+    diagramid INTEGER NOT NULL,
+    parmname TEXT NOT NULL,
+    parmvalue TEXT,
+    sortid INTEGER NOT NULL
+);
+
+-- Rebar illustrations by kind and index: the stirrup-zone drawing (kind 3,
+-- index 1) and the wire-mesh forms of the later standard (kinds 55901 on,
+-- index 1).
+CREATE TABLE SysVectorGraph_Gj (
+    kind INTEGER NOT NULL,
+    idx INTEGER NOT NULL,
+    drawing BLOB,
+    PRIMARY KEY (kind, idx)
+);
+
+-- Vector graphics by id: the wire-mesh forms of the first standard (50651 on).
+CREATE TABLE SysVectorGraph_Graphics (
+    vectorid INTEGER NOT NULL PRIMARY KEY,
+    drawing BLOB
+);

@@ -3,9 +3,12 @@
 #include <baseclass/fun.h>
 
 CConnectManager* CConnectManager::m_pInstance = nullptr;
+long CConnectManager::m_nProjectGeneration = 0;
 
 CConnectManager::CConnectManager() = default;
-CConnectManager::~CConnectManager() = default;
+CConnectManager::~CConnectManager() {
+    if (m_connections.count(CKwDataBase::ProjectData)) ++m_nProjectGeneration;
+}
 
 CConnectManager* CConnectManager::Instance() {
     if (!m_pInstance) m_pInstance = new CConnectManager;
@@ -28,6 +31,7 @@ BOOL CConnectManager::ConnectDataBase(int id, const CString& path) {
         return FALSE;
     }
     m_connections[id] = std::move(connection);
+    if (id == CKwDataBase::ProjectData) ++m_nProjectGeneration;
     m_error.Empty();
     return TRUE;
 }
@@ -37,6 +41,7 @@ BOOL CConnectManager::DisConnectDataBase(int id) {
         m_error.Format(L"no database is connected under id %d", id);
         return FALSE;
     }
+    if (id == CKwDataBase::ProjectData) ++m_nProjectGeneration;
     m_error.Empty();
     return TRUE;
 }

@@ -5,8 +5,12 @@
 #include <dataset/sql_dataset.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace {
+
+long g_drawingReads = 0;
 
 // The rows the select finds in the system database; false, with the reason
 // on the debug output, when the database cannot answer.
@@ -29,7 +33,10 @@ void copyDrawing(const CSQLDataSet& rows, BYTE*& buffer, int& length) {
 
 }  // namespace
 
+long CAccessSysData_SteelDiagramTable::GetDrawingReads() { return g_drawingReads; }
+
 BOOL CAccessSysData_SteelDiagramTable::GetSteeldiagram(int id, BYTE*& buffer, int& length) {
+    ++g_drawingReads;
     CSQLDataSet rows;
     if (!query(rows, CSQLSelect(L"SysSteelDiagram").Where(L"id", id)) || rows.GetRowCount() == 0) return FALSE;
     if (rows.GetAsBinary(L"drawing", 1).empty()) return FALSE;
@@ -53,9 +60,89 @@ BOOL CAccessSysData_CsfvectordiagramTable::GetVectorName(int gangJinMode, int id
 BOOL CAccessSysData_CsfvectordiagramTable::GetVectorGraph(int id, int comType, int gangJinMode, BYTE*& buffer,
                                                           int& length) {
     CSQLDataSet rows;
-    const CSQLSelect select =
-        CSQLSelect(L"SysCsfVectorDiagram").Where(L"id", id).Where(L"comtype", comType).Where(L"gangjinmode", gangJinMode);
+    const CSQLSelect select = CSQLSelect(L"SysCsfVectorDiagram")
+                                  .Where(L"id", id)
+                                  .Where(L"comtype", comType)
+                                  .Where(L"gangjinmode", gangJinMode);
     if (!query(rows, select) || rows.GetRowCount() == 0) return FALSE;
     copyDrawing(rows, buffer, length);
     return TRUE;
+}
+
+CSysSteelDiagramTable::CSysSteelDiagramTable() : CSQLDataSet(L"SysSteelDiagram") { InitFieldStr(); }
+CSysSteelDiagramTable::~CSysSteelDiagramTable() = default;
+void CSysSteelDiagramTable::InitFieldStr() {
+    if (GetFieldCount() > 0) return;
+    AddField(CFieldInfo::id, DM_FIELD_INTEGER);
+    AddField(CFieldInfo::libid, DM_FIELD_INTEGER);
+    AddField(CFieldInfo::defaultheight, DM_FIELD_INTEGER);
+    AddField(CFieldInfo::formula, DM_FIELD_WSTRING);
+}
+
+CSysSteelDiagram_LibTable::CSysSteelDiagram_LibTable() : CSQLDataSet(L"SysSteelDiagram_Lib") { InitFieldStr(); }
+CSysSteelDiagram_LibTable::~CSysSteelDiagram_LibTable() = default;
+void CSysSteelDiagram_LibTable::InitFieldStr() {
+    if (GetFieldCount() > 0) return;
+    AddField(CFieldInfo::id, DM_FIELD_INTEGER);
+    AddField(CFieldInfo::libName, DM_FIELD_WSTRING);
+    AddField(CFieldInfo::parentid, DM_FIELD_INTEGER);
+    AddField(CFieldInfo::sortid, DM_FIELD_INTEGER);
+}
+
+CSysSteelDiagram_ParamsTable::CSysSteelDiagram_ParamsTable() : CSQLDataSet(L"SysSteelDiagram_Params") {
+    InitFieldStr();
+}
+CSysSteelDiagram_ParamsTable::~CSysSteelDiagram_ParamsTable() = default;
+void CSysSteelDiagram_ParamsTable::InitFieldStr() {
+    if (GetFieldCount() > 0) return;
+    AddField(CFieldInfo::diagramid, DM_FIELD_INTEGER);
+    AddField(CFieldInfo::parmName, DM_FIELD_WSTRING);
+    AddField(CFieldInfo::ParmValue, DM_FIELD_WSTRING);
+    AddField(CFieldInfo::sortid, DM_FIELD_INTEGER);
+}
+
+namespace {
+template <class Table>
+Table* queried(const CSQLSelect& select) {
+    auto rows = std::make_unique<Table>();
+    if (!query(*rows, select)) return nullptr;
+    return rows.release();
+}
+}  // namespace
+
+CSysSteelDiagramTable* CAccessSysData_SteelDiagramTable::GetDataSet() {
+    return queried<CSysSteelDiagramTable>(CSQLSelect(L"SysSteelDiagram").OrderBy(L"id"));
+}
+
+CSysSteelDiagramTable* CAccessSysData_SteelDiagramTable::GetSteeldiagramDataSet(int libId) {
+    return queried<CSysSteelDiagramTable>(CSQLSelect(L"SysSteelDiagram").Where(L"libid", libId).OrderBy(L"id"));
+}
+
+CString CAccessSysData_SteelDiagramTable::GetFormula(int figure) {
+    CSysSteelDiagramTable rows;
+    if (!query(rows, CSQLSelect(L"SysSteelDiagram").Where(L"id", figure)) || rows.GetRowCount() == 0) return CString();
+    return rows.GetAsString(CSysSteelDiagramTable::CFieldInfo::formula, 1);
+}
+
+CSysSteelDiagram_LibTable* CAccessSysData_SteelDiagram_LibTable::GetLibDataSetFirstLevel() {
+    return queried<CSysSteelDiagram_LibTable>(
+        CSQLSelect(L"SysSteelDiagram_Lib").Where(L"parentid", 0).OrderBy(L"sortid"));
+}
+
+CSysSteelDiagram_LibTable* CAccessSysData_SteelDiagram_LibTable::GetLibDataSetChildLevel(int parentId) {
+    return queried<CSysSteelDiagram_LibTable>(
+        CSQLSelect(L"SysSteelDiagram_Lib").Where(L"parentid", parentId).OrderBy(L"sortid"));
+}
+
+NDataModelDataSet* CAccessSysData_SteelDiagram_ParamsTable::Get_SteelJTParms_DataSet(int figure) {
+    // Handed out and kept here: callers borrow the sets.
+    static std::map<int, std::unique_ptr<CSysSteelDiagram_ParamsTable>> kept;
+    auto& set = kept[figure];
+    if (!set) {
+        auto rows = std::make_unique<CSysSteelDiagram_ParamsTable>();
+        if (!query(*rows, CSQLSelect(L"SysSteelDiagram_Params").Where(L"diagramid", figure).OrderBy(L"sortid")))
+            return nullptr;
+        set = std::move(rows);
+    }
+    return set.get();
 }

@@ -27,17 +27,6 @@ int operatorOf(const wchar_t* op) {
     return -1;
 }
 
-bool holds(int op, int order) {
-    switch (op) {
-    case OpEqual: return order == 0;
-    case OpNotEqual: return order != 0;
-    case OpLess: return order < 0;
-    case OpLessEqual: return order <= 0;
-    case OpGreater: return order > 0;
-    default: return order >= 0;
-    }
-}
-
 }  // namespace
 
 NDataModelBaseDataSet::NDataModelBaseDataSet() = default;
@@ -46,9 +35,9 @@ NDataModelBaseDataSet::~NDataModelBaseDataSet() = default;
 void NDataModelBaseDataSet::InitFieldStr() {}
 
 const NDataModelCell* NDataModelBaseDataSet::cell(int field, int row) const {
-    NDataModelDataSetRecord* rec = record(row);
-    if (!rec || field < 0 || field >= GetFieldCount()) return nullptr;
-    return &rec->cells[size_t(field)];
+    const Slot slot = slotOf(row);
+    if (slot == kNoSlot || field < 0 || field >= GetFieldCount()) return nullptr;
+    return &m_columns[size_t(field)][slot];
 }
 
 CString NDataModelBaseDataSet::GetAsString(int field, int row) const {
@@ -85,10 +74,10 @@ std::vector<BYTE> NDataModelBaseDataSet::GetAsBinary(const wchar_t* field, int r
 }
 
 BOOL NDataModelBaseDataSet::store(int field, int row, NDataModelCell value) {
-    NDataModelDataSetRecord* rec = record(row);
-    if (!rec || field < 0 || field >= GetFieldCount()) return FALSE;
-    rec->cells[size_t(field)] = std::move(value);
-    if (rec->state == DM_ROW_UNCHANGED) rec->state = DM_ROW_CHANGED;
+    const Slot slot = slotOf(row);
+    if (slot == kNoSlot || field < 0 || field >= GetFieldCount()) return FALSE;
+    m_columns[size_t(field)][slot] = std::move(value);
+    if (m_states[slot] == DM_ROW_UNCHANGED) m_states[slot] = DM_ROW_CHANGED;
     return TRUE;
 }
 
@@ -133,76 +122,97 @@ BOOL NDataModelBaseDataSet::AddSortField(const wchar_t* field, int ascending) {
 
 namespace {
 
-// One sort key's values copied out of the rows, so that comparisons read
-// plain arrays instead of chasing every row.
-class SortColumn {
-public:
-    SortColumn(const std::vector<std::unique_ptr<NDataModelDataSetRecord>>& rows, size_t field, Kind kind,
-               bool ascending)
-        : m_kind(kind), m_ascending(ascending) {
-        m_empty.reserve(rows.size());
-        for (const auto& row : rows) {
-            const NDataModelCell& cell = row->cells[field];
-            m_empty.push_back(cell.index() == 0);
-            switch (kind) {
-            case Kind::Integer: m_integers.push_back(cell.index() == 1 ? std::get<long long>(cell) : 0); break;
-            case Kind::Float: m_floats.push_back(cell.index() == 2 ? std::get<double>(cell) : 0.0); break;
-            case Kind::Text: {
-                const CString* text = cell.index() == 3 ? &std::get<CString>(cell) : nullptr;
-                m_texts.push_back(text ? std::wstring_view(text->GetString(), size_t(text->GetLength()))
-                                       : std::wstring_view());
-                break;
-            }
-            case Kind::Binary: m_cells.push_back(&cell); break;
-            }
-        }
-    }
+using Slot = uint32_t;
 
-    // Below zero when row a goes before row b under this key.
-    int order(uint32_t a, uint32_t b) const {
-        int c;
-        if (m_kind == Kind::Text) {
-            c = m_texts[a].compare(m_texts[b]);  // an empty text comes first, like an empty cell
-        } else if (m_empty[a] || m_empty[b]) {
-            c = int(m_empty[b]) - int(m_empty[a]);
-        } else if (m_kind == Kind::Integer) {
-            c = m_integers[a] < m_integers[b] ? -1 : m_integers[b] < m_integers[a] ? 1 : 0;
-        } else if (m_kind == Kind::Float) {
-            c = m_floats[a] < m_floats[b] ? -1 : m_floats[b] < m_floats[a] ? 1 : 0;
-        } else {
-            c = kwdataset::compare(*m_cells[a], *m_cells[b]);
-        }
-        return m_ascending ? c : -c;
-    }
-
-private:
-    Kind m_kind;
-    bool m_ascending;
-    std::vector<char> m_empty;
-    std::vector<long long> m_integers;
-    std::vector<double> m_floats;
-    std::vector<std::wstring_view> m_texts;
-    std::vector<const NDataModelCell*> m_cells;
+// Positions [begin, end) of the sort order whose rows the keys so far leave equal.
+struct Run {
+    size_t begin, end;
 };
+
+// The sort value of a number cell: empty before every number.
+template <class Number>
+struct NumberKey {
+    Number value;
+    bool present;
+    friend bool operator<(const NumberKey& a, const NumberKey& b) {
+        return a.present != b.present ? b.present : a.value < b.value;
+    }
+};
+
+struct BinaryKey {
+    const NDataModelCell* cell;
+    friend bool operator<(BinaryKey a, BinaryKey b) { return kwdataset::compare(*a.cell, *b.cell) < 0; }
+};
+
+NumberKey<long long> integerKey(const NDataModelCell& cell) {
+    return {cell.index() == 1 ? std::get<long long>(cell) : 0, cell.index() != 0};
+}
+NumberKey<double> floatKey(const NDataModelCell& cell) {
+    return {cell.index() == 2 ? std::get<double>(cell) : 0.0, cell.index() != 0};
+}
+// An empty cell sorts as the empty text.
+std::wstring_view textKey(const NDataModelCell& cell) {
+    if (cell.index() != 3) return {};
+    const CString& text = std::get<CString>(cell);
+    return {text.GetString(), size_t(text.GetLength())};
+}
+BinaryKey binaryKey(const NDataModelCell& cell) { return {&cell}; }
+
+template <class Key>
+struct Keyed {
+    Key key;
+    Slot slot;
+};
+
+// Sorts each run of the order stably by one field's values, copied out next
+// to their slots so that comparisons read one array, and returns the runs of
+// rows that the field leaves equal.
+template <class Key, class KeyOf>
+std::vector<Run> sortRuns(std::vector<Slot>& order, const std::vector<Run>& runs,
+                          const std::vector<NDataModelCell>& column, bool ascending, KeyOf keyOf) {
+    std::vector<Run> tied;
+    std::vector<Keyed<Key>> keyed;
+    for (const Run& run : runs) {
+        keyed.clear();
+        keyed.reserve(run.end - run.begin);
+        for (size_t i = run.begin; i < run.end; ++i) keyed.push_back({keyOf(column[order[i]]), order[i]});
+        if (ascending)
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const Keyed<Key>& a, const Keyed<Key>& b) { return a.key < b.key; });
+        else
+            std::stable_sort(keyed.begin(), keyed.end(),
+                             [](const Keyed<Key>& a, const Keyed<Key>& b) { return b.key < a.key; });
+        size_t tie = 0;
+        for (size_t i = 0; i < keyed.size(); ++i) {
+            order[run.begin + i] = keyed[i].slot;
+            if (i > 0 && (keyed[i - 1].key < keyed[i].key || keyed[i].key < keyed[i - 1].key)) {
+                if (i - tie > 1) tied.push_back({run.begin + tie, run.begin + i});
+                tie = i;
+            }
+        }
+        if (keyed.size() - tie > 1) tied.push_back({run.begin + tie, run.end});
+    }
+    return tied;
+}
 
 }  // namespace
 
 void NDataModelBaseDataSet::Sort() {
-    if (m_sortKeys.empty()) return;
-    std::vector<SortColumn> columns;
-    for (const SortKey& key : m_sortKeys)
-        columns.emplace_back(m_rows, size_t(key.field), kindOf(m_fields[size_t(key.field)]), key.ascending);
-    std::vector<uint32_t> order(m_rows.size());
-    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        for (const SortColumn& column : columns)
-            if (int c = column.order(a, b)) return c < 0;
-        return false;
-    });
-    std::vector<std::unique_ptr<NDataModelDataSetRecord>> sorted;
-    sorted.reserve(m_rows.size());
-    for (uint32_t i : order) sorted.push_back(std::move(m_rows[i]));
-    m_rows = std::move(sorted);
+    if (m_sortKeys.empty() || m_order.size() < 2) return;
+    // Each key orders the runs of rows that the keys before it left equal.
+    std::vector<Run> runs{{0, m_order.size()}};
+    for (const SortKey& key : m_sortKeys) {
+        if (runs.empty()) break;
+        const auto& column = m_columns[size_t(key.field)];
+        switch (kindOf(m_fields[size_t(key.field)])) {
+        case Kind::Integer:
+            runs = sortRuns<NumberKey<long long>>(m_order, runs, column, key.ascending, integerKey);
+            break;
+        case Kind::Float: runs = sortRuns<NumberKey<double>>(m_order, runs, column, key.ascending, floatKey); break;
+        case Kind::Text: runs = sortRuns<std::wstring_view>(m_order, runs, column, key.ascending, textKey); break;
+        case Kind::Binary: runs = sortRuns<BinaryKey>(m_order, runs, column, key.ascending, binaryKey); break;
+        }
+    }
     if (m_filtered) refreshShown();
 }
 
@@ -226,15 +236,85 @@ void NDataModelBaseDataSet::ResetFilter(int showAll) {
     if (showAll) this->showAll();
 }
 
+namespace {
+
+template <class T>
+int sign(const T& a, const T& b) {
+    return a < b ? -1 : b < a ? 1 : 0;
+}
+
+// Hides, in one pass over a field's cells, the slots whose cell fails the
+// test: the first condition sets every flag, later ones only hide more.
+template <class Passes>
+void hideFailing(const std::vector<NDataModelCell>& column, std::vector<char>& hidden, bool first, Passes passes) {
+    const size_t count = column.size();
+    if (first)
+        for (size_t slot = 0; slot < count; ++slot) hidden[slot] = !passes(column[slot]);
+    else
+        for (size_t slot = 0; slot < count; ++slot) hidden[slot] |= !passes(column[slot]);
+}
+
+// One condition, given the order of a cell against the condition's value.
+template <class OrderOf>
+void applyCondition(int op, const std::vector<NDataModelCell>& column, std::vector<char>& hidden, bool first,
+                    OrderOf orderOf) {
+    auto apply = [&](auto holdsFor) {
+        hideFailing(column, hidden, first, [&](const NDataModelCell& cell) { return holdsFor(orderOf(cell)); });
+    };
+    switch (op) {
+    case OpEqual: return apply([](int order) { return order == 0; });
+    case OpNotEqual: return apply([](int order) { return order != 0; });
+    case OpLess: return apply([](int order) { return order < 0; });
+    case OpLessEqual: return apply([](int order) { return order <= 0; });
+    case OpGreater: return apply([](int order) { return order > 0; });
+    default: return apply([](int order) { return order >= 0; });
+    }
+}
+
+}  // namespace
+
 void NDataModelBaseDataSet::DoFilter() {
     if (m_conditions.empty()) {
         showAll();
         return;
     }
-    for (auto& row : m_rows) {
-        row->hidden = !std::all_of(m_conditions.begin(), m_conditions.end(), [&](const Condition& c) {
-            return holds(c.op, kwdataset::compare(row->cells[size_t(c.field)], c.value));
-        });
+    bool first = true;
+    for (const Condition& c : m_conditions) {
+        const auto& column = m_columns[size_t(c.field)];
+        const NDataModelCell& value = c.value;
+        // Cells of the condition value's own kind compare straight; the rest
+        // (empty cells, an empty value) as kwdataset::compare orders them.
+        switch (value.index()) {
+        case 1: {
+            const long long v = std::get<long long>(value);
+            applyCondition(c.op, column, m_hidden, first, [&](const NDataModelCell& cell) {
+                return cell.index() == 1 ? sign(std::get<long long>(cell), v) : kwdataset::compare(cell, value);
+            });
+            break;
+        }
+        case 2: {
+            const double v = std::get<double>(value);
+            applyCondition(c.op, column, m_hidden, first, [&](const NDataModelCell& cell) {
+                return cell.index() == 2 ? sign(std::get<double>(cell), v) : kwdataset::compare(cell, value);
+            });
+            break;
+        }
+        case 3: {
+            const CString& text = std::get<CString>(value);
+            const std::wstring_view v(text.GetString(), size_t(text.GetLength()));
+            applyCondition(c.op, column, m_hidden, first, [&](const NDataModelCell& cell) {
+                if (cell.index() != 3) return kwdataset::compare(cell, value);
+                const CString& t = std::get<CString>(cell);
+                const int order = std::wstring_view(t.GetString(), size_t(t.GetLength())).compare(v);
+                return order < 0 ? -1 : order > 0 ? 1 : 0;
+            });
+            break;
+        }
+        default:
+            applyCondition(c.op, column, m_hidden, first,
+                           [&](const NDataModelCell& cell) { return kwdataset::compare(cell, value); });
+        }
+        first = false;
     }
     refreshShown();
 }
@@ -242,8 +322,8 @@ void NDataModelBaseDataSet::DoFilter() {
 BOOL NDataModelBaseDataSet::SaveDataSetXMLBuf(CString& xml) const {
     try {
         std::wstring text;
-        text.reserve(64 + m_rows.size() * (16 + m_fields.size() * 12));
-        kwdataset::writeXml(m_fields, m_rows, text);
+        text.reserve(64 + m_order.size() * (16 + m_fields.size() * 12));
+        kwdataset::writeXml(m_fields, m_columns, m_order, text);
         xml = CString(text.data(), int(text.size()));
         return TRUE;
     } catch (const std::bad_alloc&) {
@@ -273,46 +353,23 @@ int NDataModelBaseDataSet::LoadDataSetXMLBuf(const wchar_t* xml, int append) {
         for (size_t i = 0; sameLayout && i < target.size(); ++i)
             sameLayout = target[i] == i && kindOf(fields[i]) == kindOf(doc->fields[i]);
 
-        std::vector<std::unique_ptr<NDataModelDataSetRecord>> loaded;
+        Columns loaded;
         if (sameLayout) {
-            loaded = std::move(doc->rows);
+            loaded = std::move(doc->columns);
         } else {
-            loaded.reserve(doc->rows.size());
-            for (auto& row : doc->rows) {
-                auto rec = std::make_unique<NDataModelDataSetRecord>();
-                rec->cells.resize(fields.size());
-                for (size_t i = 0; i < row->cells.size(); ++i) {
-                    auto value = kwdataset::convert(row->cells[i], kindOf(fields[target[i]]));
+            loaded.resize(fields.size());
+            for (size_t i = 0; i < doc->fields.size(); ++i) {
+                std::vector<NDataModelCell>& out = loaded[target[i]];
+                const Kind kind = kindOf(fields[target[i]]);
+                out.reserve(doc->rowCount);
+                for (const NDataModelCell& cell : doc->columns[i]) {
+                    auto value = kwdataset::convert(cell, kind);
                     if (!value) return 0;
-                    rec->cells[target[i]] = std::move(*value);
+                    out.push_back(std::move(*value));
                 }
-                loaded.push_back(std::move(rec));
             }
         }
-
-        // Everything that can fail happens before the dataset changes.
-        size_t kept = append ? m_rows.size() : 0;
-        if (append)
-            for (auto& row : m_rows) row->cells.reserve(fields.size());
-        else
-            m_deletedRowids.reserve(m_deletedRowids.size() + m_rows.size());
-        m_rows.reserve(kept + loaded.size());
-        if (m_filtered) m_shown.reserve((append ? m_shown.size() : 0) + loaded.size());
-        if (append) {
-            for (auto& row : m_rows) row->cells.resize(fields.size());
-        } else {
-            for (auto& row : m_rows)
-                if (row->rowid) m_deletedRowids.push_back(*row->rowid);
-            m_rows.clear();
-            m_shown.clear();
-        }
-        m_fields = std::move(fields);
-        if (m_filtered)
-            for (auto& rec : loaded) m_shown.push_back(rec.get());
-        if (m_rows.empty())
-            m_rows.swap(loaded);
-        else
-            for (auto& rec : loaded) m_rows.push_back(std::move(rec));
+        loadRows(std::move(fields), std::move(loaded), doc->rowCount, append != 0);
         return 1;
     } catch (const std::bad_alloc&) {
         return 0;
@@ -322,23 +379,21 @@ int NDataModelBaseDataSet::LoadDataSetXMLBuf(const wchar_t* xml, int append) {
 int NDataModelBaseDataSet::RowsCopy(int first, int last, int pos, NDataModelBaseDataSet* target) const {
     if (!target || first < 1 || first > last || last > GetRowCount() || pos < 0 || pos > target->GetRowCount() + 1)
         return 0;
-    std::vector<int> source(target->m_fields.size());
-    for (size_t i = 0; i < source.size(); ++i) source[i] = GetColNum(target->m_fields[i].name);
-    std::vector<std::unique_ptr<NDataModelDataSetRecord>> copies;
-    for (int row = first; row <= last; ++row) {
-        auto rec = std::make_unique<NDataModelDataSetRecord>();
-        rec->cells.resize(source.size());
-        for (size_t i = 0; i < source.size(); ++i) {
-            if (source[i] < 0) continue;
-            auto value = kwdataset::convert(record(row)->cells[size_t(source[i])], kindOf(target->m_fields[i]));
+    const size_t count = size_t(last - first + 1);
+    Columns copies(target->m_fields.size());
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const int source = GetColNum(target->m_fields[i].name);
+        if (source < 0) continue;
+        const Kind kind = kindOf(target->m_fields[i]);
+        copies[i].reserve(count);
+        for (int row = first; row <= last; ++row) {
+            auto value = kwdataset::convert(m_columns[size_t(source)][slotOf(row)], kind);
             if (!value) return 0;
-            rec->cells[i] = std::move(*value);
+            copies[i].push_back(std::move(*value));
         }
-        copies.push_back(std::move(rec));
     }
-    int copied = int(copies.size());
-    target->insertRecords(pos, std::move(copies));
-    return copied;
+    target->insertRows(pos, std::move(copies), count, DM_ROW_NEW);
+    return int(count);
 }
 
 NDataModelDataSet::NDataModelDataSet() = default;

@@ -252,23 +252,23 @@ private:
         for (const auto& f : m_doc.fields)
             if (f.name.CompareNoCase(name) == 0) return false;
         m_doc.fields.push_back({name, int(code)});
+        m_doc.columns.emplace_back();
         m_kinds.push_back(*kindOfType(int(code)));
         return true;
     }
 
     bool row(const char** attributes) {
         size_t fieldCount = m_doc.fields.size();
-        auto rec = std::make_unique<NDataModelDataSetRecord>();
-        rec->cells.resize(fieldCount);
+        const size_t row = m_doc.rowCount++;
+        for (auto& column : m_doc.columns) column.emplace_back();
         for (; *attributes; attributes += 2) {
             const char* key = attributes[0];
             size_t index;
             if ((key[0] != 'v' && key[0] != 'e') || !fieldIndex(key + 1, index) || index >= fieldCount) return false;
             // A given value is never an empty cell, so an empty cell was not given yet.
-            NDataModelCell& cell = rec->cells[index];
+            NDataModelCell& cell = m_doc.columns[index][row];
             if (cell.index() != 0 || !value(m_kinds[index], key[0] == 'e', attributes[1], cell)) return false;
         }
-        m_doc.rows.push_back(std::move(rec));
         return true;
     }
 
@@ -351,8 +351,8 @@ bool isXmlSafe(std::wstring_view text) {
     return true;
 }
 
-void writeXml(const std::vector<NDataModelField>& fields,
-              const std::vector<std::unique_ptr<NDataModelDataSetRecord>>& rows, std::wstring& out) {
+void writeXml(const std::vector<NDataModelField>& fields, const std::vector<std::vector<NDataModelCell>>& columns,
+              const std::vector<uint32_t>& order, std::wstring& out) {
     char digits[32];
     out.append(L"<DataSet><Fields>");
     for (const auto& field : fields) {
@@ -363,9 +363,9 @@ void writeXml(const std::vector<NDataModelField>& fields,
         out.append(L"\"/>");
     }
     out.append(L"</Fields><Rows>");
-    for (const auto& row : rows) {
+    for (uint32_t slot : order) {
         out.append(L"<Row");
-        for (size_t i = 0; i < row->cells.size(); ++i) appendCell(out, i, row->cells[i]);
+        for (size_t i = 0; i < columns.size(); ++i) appendCell(out, i, columns[i][slot]);
         out.append(L"/>");
     }
     out.append(L"</Rows></DataSet>");

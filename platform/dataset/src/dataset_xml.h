@@ -21,15 +21,18 @@ namespace kwdataset {
 
 struct XmlDataSet {
     std::vector<NDataModelField> fields;
-    // Cells of the kinds of the text's own fields.
-    std::vector<std::unique_ptr<NDataModelDataSetRecord>> rows;
+    // Per field, one cell per row, of the kinds of the text's own fields.
+    std::vector<std::vector<NDataModelCell>> columns;
+    size_t rowCount = 0;
 };
 
 // Whether a name or text can stand in XML as it is.
 bool isXmlSafe(std::wstring_view text);
 
-void writeXml(const std::vector<NDataModelField>& fields,
-              const std::vector<std::unique_ptr<NDataModelDataSetRecord>>& rows, std::wstring& out);
+// Writes the rows held in the slots of order, in that order; columns holds
+// each field's cells by slot.
+void writeXml(const std::vector<NDataModelField>& fields, const std::vector<std::vector<NDataModelCell>>& columns,
+              const std::vector<uint32_t>& order, std::wstring& out);
 
 // Nothing when the text is not well-formed XML of the layout above, or a
 // value is not of its field's type, or the document is too large to hold.

@@ -74,32 +74,30 @@ BOOL CSQLDataSet::Query(const std::shared_ptr<CSQLiteDatabase>& db, const CSQLSe
                         error);
     if (!statement.ok()) return fail(error);
     bindConditions(statement, select, 1);
-    std::vector<std::unique_ptr<NDataModelDataSetRecord>> rows;
+    Columns rows(fields.size());
+    std::vector<long long> rowids;
     int rc;
     while ((rc = statement.step()) == SQLITE_ROW) {
-        auto rec = std::make_unique<NDataModelDataSetRecord>();
-        rec->cells.resize(fields.size());
-        rec->state = DM_ROW_UNCHANGED;
-        rec->rowid = statement.columnInteger(0);
+        const long long rowid = statement.columnInteger(0);
         for (size_t k = 0; k < read.size(); ++k) {
             auto value = convert(statement.column(int(k) + 1), kindOf(fields[read[k]]));
             if (!value) {
                 CString at;
                 at.Format(L"table %s, row %lld: the value of column %s is no value of field type %d",
-                          select.GetTable().GetString(), *rec->rowid, bound[read[k]].GetString(), fields[read[k]].type);
+                          select.GetTable().GetString(), rowid, bound[read[k]].GetString(), fields[read[k]].type);
                 return fail(at);
             }
-            rec->cells[read[k]] = std::move(*value);
+            rows[read[k]].push_back(std::move(*value));
         }
-        rows.push_back(std::move(rec));
+        rowids.push_back(rowid);
     }
     if (rc != SQLITE_DONE) return fail(lastError(handle));
 
     m_fields = std::move(fields);
-    m_columns = std::move(bound);
+    m_tableColumns = std::move(bound);
     m_table = select.GetTable();
     m_db = db;
-    replaceStoredRows(std::move(rows));
+    replaceStoredRows(std::move(rows), std::move(rowids));
     m_error.Empty();
     return TRUE;
 }
@@ -121,17 +119,17 @@ BOOL CSQLDataSet::CreateTable(const std::shared_ptr<CSQLiteDatabase>& db) {
 }
 
 BOOL CSQLDataSet::DoSqlUpdate() {
-    if (m_columns.empty()) return fail(L"the dataset was not read from a table");
+    if (m_tableColumns.empty()) return fail(L"the dataset was not read from a table");
     auto db = m_db.lock();
     if (!db) return fail(L"the database of table " + m_table + L" is no longer connected");
     sqlite3* handle = db->GetHandle();
 
-    std::vector<NDataModelDataSetRecord*> changed, added;
-    for (auto& row : m_rows) {
-        if (row->state == DM_ROW_NEW || (row->state == DM_ROW_CHANGED && !row->rowid))
-            added.push_back(row.get());
-        else if (row->state == DM_ROW_CHANGED)
-            changed.push_back(row.get());
+    std::vector<Slot> changed, added;
+    for (Slot slot : m_order) {
+        if (m_states[slot] == DM_ROW_NEW || (m_states[slot] == DM_ROW_CHANGED && !m_rowids[slot]))
+            added.push_back(slot);
+        else if (m_states[slot] == DM_ROW_CHANGED)
+            changed.push_back(slot);
     }
     if (changed.empty() && added.empty() && m_deletedRowids.empty()) {
         m_error.Empty();
@@ -149,10 +147,11 @@ BOOL CSQLDataSet::DoSqlUpdate() {
     // The fields read from the table, which are the ones written back.
     std::vector<size_t> written;
     std::string names, placeholders, assignments;
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].IsEmpty()) continue;
-        if (!findColumn(*columns, m_columns[i])) return failWrite(L"the table has no column " + m_columns[i] + L" any more");
-        std::string name = quoted(m_columns[i]), index = "?" + std::to_string(written.size() + 1);
+    for (size_t i = 0; i < m_tableColumns.size(); ++i) {
+        if (m_tableColumns[i].IsEmpty()) continue;
+        if (!findColumn(*columns, m_tableColumns[i]))
+            return failWrite(L"the table has no column " + m_tableColumns[i] + L" any more");
+        std::string name = quoted(m_tableColumns[i]), index = "?" + std::to_string(written.size() + 1);
         names += (written.empty() ? "" : ", ") + name;
         placeholders += (written.empty() ? "" : ", ") + index;
         assignments += (written.empty() ? "" : ", ") + name + " = " + index;
@@ -160,15 +159,15 @@ BOOL CSQLDataSet::DoSqlUpdate() {
     }
     const TableColumn* rowid = rowidColumn(*columns);
     int rowidField = -1;
-    for (size_t i = 0; rowid && i < m_columns.size(); ++i)
-        if (m_columns[i].CompareNoCase(rowid->name) == 0) rowidField = int(i);
+    for (size_t i = 0; rowid && i < m_tableColumns.size(); ++i)
+        if (m_tableColumns[i].CompareNoCase(rowid->name) == 0) rowidField = int(i);
 
     std::string table = quoted(m_table);
-    auto bindRow = [&](Statement& statement, const NDataModelDataSetRecord& row) {
-        for (size_t k = 0; k < written.size(); ++k) statement.bind(int(k) + 1, row.cells[written[k]]);
+    auto bindRow = [&](Statement& statement, Slot slot) {
+        for (size_t k = 0; k < written.size(); ++k) statement.bind(int(k) + 1, m_columns[written[k]][slot]);
     };
     // Keys the rows have once the transaction is committed.
-    std::vector<std::pair<NDataModelDataSetRecord*, long long>> keys;
+    std::vector<std::pair<Slot, long long>> keys;
 
     if (!m_deletedRowids.empty()) {
         Statement remove(handle, "DELETE FROM " + table + " WHERE rowid = ?1", error);
@@ -185,40 +184,40 @@ BOOL CSQLDataSet::DoSqlUpdate() {
                              std::to_string(written.size() + 1),
                          error);
         if (!update.ok()) return failWrite(error);
-        for (NDataModelDataSetRecord* row : changed) {
-            bindRow(update, *row);
-            update.bind(int(written.size()) + 1, NDataModelCell(*row->rowid));
+        for (Slot slot : changed) {
+            bindRow(update, slot);
+            update.bind(int(written.size()) + 1, NDataModelCell(*m_rowids[slot]));
             if (update.step() != SQLITE_DONE) return failWrite(lastError(handle));
             if (sqlite3_changes(handle) == 0) {
                 CString gone;
-                gone.Format(L"the row with rowid %lld is no longer in the table", *row->rowid);
+                gone.Format(L"the row with rowid %lld is no longer in the table", *m_rowids[slot]);
                 return failWrite(gone);
             }
             update.reset();
-            long long key = *row->rowid;
+            long long key = *m_rowids[slot];
             if (rowidField >= 0) {
-                auto value = convert(row->cells[size_t(rowidField)], Kind::Integer);
+                auto value = convert(m_columns[size_t(rowidField)][slot], Kind::Integer);
                 if (value && value->index() == 1) key = std::get<long long>(*value);
             }
-            keys.emplace_back(row, key);
+            keys.emplace_back(slot, key);
         }
     }
     if (!added.empty()) {
         Statement insert(handle, "INSERT INTO " + table + " (" + names + ") VALUES (" + placeholders + ")", error);
         if (!insert.ok()) return failWrite(error);
-        for (NDataModelDataSetRecord* row : added) {
-            bindRow(insert, *row);
+        for (Slot slot : added) {
+            bindRow(insert, slot);
             if (insert.step() != SQLITE_DONE) return failWrite(lastError(handle));
             insert.reset();
-            keys.emplace_back(row, sqlite3_last_insert_rowid(handle));
+            keys.emplace_back(slot, sqlite3_last_insert_rowid(handle));
         }
     }
     if (!transaction.commit()) return failWrite(lastError(handle));
 
-    for (auto& [row, key] : keys) {
-        row->rowid = key;
-        row->state = DM_ROW_UNCHANGED;
-        NDataModelCell* keyCell = rowidField >= 0 ? &row->cells[size_t(rowidField)] : nullptr;
+    for (auto& [slot, key] : keys) {
+        m_rowids[slot] = key;
+        m_states[slot] = DM_ROW_UNCHANGED;
+        NDataModelCell* keyCell = rowidField >= 0 ? &m_columns[size_t(rowidField)][slot] : nullptr;
         if (keyCell && keyCell->index() == 0)
             if (auto value = convert(NDataModelCell(key), kindOf(m_fields[size_t(rowidField)]))) *keyCell = *value;
     }

@@ -9,6 +9,54 @@ CREATE TABLE ProjectInfo (
     parmvalue TEXT
 );
 
+-- The project's customised rebar shapes: a text id ("Z" and a number), a
+-- numeric log id from 10000000 up, the row height in the shape grid, the
+-- length formula, the formula's parameters (one text holding a dataset) and
+-- the drawing. The exchange file of customised shapes holds this one table.
+CREATE TABLE CustomizeSteelDiagram (
+    log_id INTEGER NOT NULL PRIMARY KEY,
+    id TEXT NOT NULL UNIQUE,
+    height INTEGER,
+    formula TEXT,
+    formulaparams TEXT,
+    steeldata BLOB
+);
+
+-- Rebar unit weights: per rebar type (gjlx 1 ordinary, 5 cold-rolled ribbed,
+-- 6 cold-rolled twisted) and diameter (tenths of a millimetre) the weight per
+-- metre (sg, kg/m, as text); xh is the row number the unit-weight dialog shows.
+CREATE TABLE SpecificGravity (
+    id INTEGER NOT NULL PRIMARY KEY,
+    gjlx INTEGER NOT NULL,
+    diameter INTEGER NOT NULL,
+    sg TEXT,
+    xh TEXT
+);
+
+-- The joint types a rebar joint can take, in the order they are offered.
+CREATE TABLE JointType (
+    sortid INTEGER NOT NULL PRIMARY KEY,
+    name TEXT NOT NULL,
+    code TEXT NOT NULL
+);
+
+-- Floor joint types: one row per diameter range (zjfw, "low-high" in mm), a
+-- joint-type code per component kind.
+CREATE TABLE FloorDJXS (
+    id INTEGER NOT NULL,
+    zjfw TEXT,
+    jc TEXT,
+    qsx TEXT,
+    qsp TEXT,
+    zhu TEXT,
+    kjl TEXT,
+    cl TEXT,
+    ban TEXT,
+    qt TEXT,
+    sp_value TEXT,
+    sz_value TEXT
+);
+
 -- The project's floors, in the order of sortid.
 CREATE TABLE Floor (
     id INTEGER PRIMARY KEY,

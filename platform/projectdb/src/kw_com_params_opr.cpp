@@ -41,3 +41,17 @@ CString CKwComParamsOpr::GetListDataInt(int comType, CString parmName, int subCo
 CString CKwComParamsOpr::GetCheckReg(int comType, CString parmName, CString subComType) {
     return comParamsColumn(comType, parmName, subComType, L"checkreg");
 }
+
+CString CKwComParamsOpr::GetDjxs() {
+    CString list;
+    auto db = CConnectManager::Instance()->GetDataBase(CKwDataBase::ProjectData);
+    if (!db) return list;
+    CSQLDataSet rows;
+    if (!rows.Query(db, CSQLSelect(L"JointType").OrderBy(L"sortid"))) {
+        OutputDebugStringW(L"project database, table JointType: " + rows.GetLastError() + L"\n");
+        return list;
+    }
+    for (int row = 1; row <= rows.GetRowCount(); ++row)
+        list += rows.GetAsString(L"name", row) + L"\\" + rows.GetAsString(L"code", row) + L";";
+    return list;
+}

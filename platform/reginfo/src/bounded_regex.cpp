@@ -1,8 +1,9 @@
 #include "bounded_regex.h"
 
 #include <algorithm>
+#include <limits>
 
-namespace reginfo {
+namespace kwreginfo {
 
 namespace {
 
@@ -28,15 +29,48 @@ struct Node {
     std::vector<Node> children;
 };
 
+// Sorts the ranges and joins those that overlap or touch.
+std::vector<Range> merged(std::vector<Range> ranges) {
+    std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.low < b.low; });
+    std::vector<Range> out;
+    for (const Range& r : ranges) {
+        if (!out.empty() && size_t(r.low) <= size_t(out.back().high) + 1)
+            out.back().high = std::max(out.back().high, r.high);
+        else
+            out.push_back(r);
+    }
+    return out;
+}
+
+// Every character outside sorted, disjoint ranges.
+std::vector<Range> complement(const std::vector<Range>& ranges) {
+    constexpr size_t kLast = std::numeric_limits<wchar_t>::max();
+    std::vector<Range> out;
+    size_t next = 0;
+    for (const Range& r : ranges) {
+        if (size_t(r.low) > next) out.push_back({wchar_t(next), wchar_t(r.low - 1)});
+        next = size_t(r.high) + 1;
+    }
+    if (next <= kLast) out.push_back({wchar_t(next), wchar_t(kLast)});
+    return out;
+}
+
+BoundedRegex::CharClass classOf(const std::vector<ClassPart>& parts, bool negated) {
+    std::vector<Range> all;
+    for (const ClassPart& part : parts) {
+        std::vector<Range> ranges = merged(part.ranges);
+        if (part.outside) ranges = complement(ranges);
+        all.insert(all.end(), ranges.begin(), ranges.end());
+    }
+    all = merged(std::move(all));
+    return {negated ? complement(all) : all};
+}
+
 }  // namespace
 
 bool BoundedRegex::CharClass::contains(wchar_t ch) const {
-    bool found = std::any_of(parts.begin(), parts.end(), [ch](const ClassPart& part) {
-        bool inside = std::any_of(part.ranges.begin(), part.ranges.end(),
-                                  [ch](const Range& r) { return ch >= r.low && ch <= r.high; });
-        return inside != part.outside;
-    });
-    return found != negated;
+    auto after = std::upper_bound(ranges.begin(), ranges.end(), ch, [](wchar_t c, const Range& r) { return c < r.low; });
+    return after != ranges.begin() && ch <= (after - 1)->high;
 }
 
 // Parses a pattern into nodes and emits their program.
@@ -210,7 +244,7 @@ private:
     Node classNode(std::vector<ClassPart> parts, bool negated) {
         Node node{Node::Kind::Class};
         node.classIndex = m_regex.m_classes.size();
-        m_regex.m_classes.push_back({std::move(parts), negated});
+        m_regex.m_classes.push_back(classOf(parts, negated));
         return node;
     }
 
@@ -378,10 +412,12 @@ private:
 
 }  // namespace
 
-bool BoundedRegex::MatchesWhole(std::wstring_view text) const {
+bool BoundedRegex::MatchesWhole(std::wstring_view text, StepBudget& budget) const {
     ThreadList current(m_program.size()), next(m_program.size());
     std::vector<size_t> pending;
     size_t generation = 1;
+    // Steps of the current position, taken from the budget once per position.
+    size_t steps = 0;
 
     // Follows jumps, splits and anchors from pc and keeps the threads that
     // wait for a character or for the end.
@@ -390,6 +426,7 @@ bool BoundedRegex::MatchesWhole(std::wstring_view text) const {
         while (!pending.empty()) {
             const size_t pc = pending.back();
             pending.pop_back();
+            ++steps;
             if (!list.markSeen(pc)) continue;
             const Instruction& in = m_program[pc];
             switch (in.op) {
@@ -412,6 +449,8 @@ bool BoundedRegex::MatchesWhole(std::wstring_view text) const {
     current.clear(generation++);
     follow(current, 0, 0);
     for (size_t position = 0; position < text.size(); ++position) {
+        if (!budget.Take(steps)) return false;
+        steps = current.pcs().size();
         const wchar_t ch = text[position];
         next.clear(generation++);
         for (size_t pc : current.pcs()) {
@@ -428,8 +467,9 @@ bool BoundedRegex::MatchesWhole(std::wstring_view text) const {
         if (next.pcs().empty()) return false;
         std::swap(current, next);
     }
+    if (!budget.Take(steps)) return false;
     return std::any_of(current.pcs().begin(), current.pcs().end(),
                        [this](size_t pc) { return m_program[pc].op == Op::Match; });
 }
 
-}  // namespace reginfo
+}  // namespace kwreginfo

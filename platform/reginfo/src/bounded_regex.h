@@ -9,14 +9,41 @@
 //
 // Compiling is a recursive descent bounded by kMaxGroupNesting, and the
 // compiled program by kMaxProgramSize; matching simulates all threads of
-// the program in step over the input (no backtracking, no recursion).
+// the program in step over the input (no backtracking, no recursion), and
+// takes its steps from a budget that the caller may share among matches.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-namespace reginfo {
+namespace kwreginfo {
+
+// The work a caller allows: a number of steps, taken by matches (one step
+// per instruction a thread runs at one position of the text) and by what
+// else the caller counts. Once a take finds too few steps left the budget
+// stays exhausted.
+class StepBudget {
+public:
+    explicit StepBudget(size_t steps) : m_left(steps) {}
+
+    // False, and the budget exhausted, when fewer than n steps are left.
+    bool Take(size_t n) {
+        if (n > m_left) {
+            m_left = 0;
+            m_exhausted = true;
+            return false;
+        }
+        m_left -= n;
+        return true;
+    }
+    bool Exhausted() const { return m_exhausted; }
+
+private:
+    size_t m_left;
+    bool m_exhausted = false;
+};
 
 class BoundedRegex {
 public:
@@ -27,20 +54,26 @@ public:
     // Nothing when the pattern is not of the syntax above or exceeds a bound.
     static std::optional<BoundedRegex> Compile(std::wstring_view pattern);
 
-    // Whether the whole text matches.
-    bool MatchesWhole(std::wstring_view text) const;
+    // The number of instructions of the compiled program.
+    size_t ProgramSize() const { return m_program.size(); }
+
+    // Whether the whole text matches, within the budget. When the budget
+    // runs out first the answer is false and the budget is exhausted.
+    bool MatchesWhole(std::wstring_view text, StepBudget& budget) const;
 
     struct Range {
         wchar_t low, high;
     };
-    // One part of a bracket class: a set of ranges, or everything outside them.
+    // One part of a bracket class while it is compiled: a set of ranges, or
+    // everything outside them.
     struct ClassPart {
         std::vector<Range> ranges;
         bool outside = false;
     };
+    // The characters of a class as sorted ranges that neither overlap nor
+    // touch, so that a lookup is a binary search however large the class.
     struct CharClass {
-        std::vector<ClassPart> parts;
-        bool negated = false;
+        std::vector<Range> ranges;
         bool contains(wchar_t ch) const;
     };
     enum class Op { Char, AnyButNewline, Class, Split, Jump, AtBegin, AtEnd, Match };
@@ -57,4 +90,4 @@ private:
     std::vector<CharClass> m_classes;
 };
 
-}  // namespace reginfo
+}  // namespace kwreginfo

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace reginfo {
+namespace kwreginfo {
 
 namespace {
 
@@ -95,7 +95,14 @@ std::optional<Sample> translateSample(std::wstring_view body) {
     return sample;
 }
 
-bool matchesAlternative(std::wstring_view alternative, std::wstring_view value) {
+// What compiling costs in match steps, as measured: a character of a pattern
+// takes about as long as 16 steps, an instruction of its program (with the
+// thread lists of its match) as 8.
+constexpr size_t kStepsPerPatternCharacter = 16;
+constexpr size_t kStepsPerInstruction = 8;
+
+bool matchesAlternative(std::wstring_view alternative, std::wstring_view value, StepBudget& budget) {
+    if (!budget.Take(alternative.size() * kStepsPerPatternCharacter)) return false;
     std::optional<BoundedRegex> regex;
     if (std::optional<std::wstring_view> body = sampleBody(alternative)) {
         std::optional<Sample> sample = translateSample(*body);
@@ -104,15 +111,22 @@ bool matchesAlternative(std::wstring_view alternative, std::wstring_view value) 
     } else {
         regex = BoundedRegex::Compile(alternative);
     }
-    return regex && regex->MatchesWhole(value);
+    // A refused pattern may have stopped at the size bound of the program.
+    if (!budget.Take((regex ? regex->ProgramSize() : BoundedRegex::kMaxProgramSize) * kStepsPerInstruction))
+        return false;
+    return regex && regex->MatchesWhole(value, budget);
 }
 
 }  // namespace
 
-bool MatchesPatternList(std::wstring_view patterns, std::wstring_view value) {
-    const std::vector<std::wstring_view> alternatives = splitAlternatives(patterns);
-    return std::any_of(alternatives.begin(), alternatives.end(),
-                       [value](std::wstring_view alternative) { return matchesAlternative(alternative, value); });
+CheckResult CheckPatternList(std::wstring_view patterns, std::wstring_view value) {
+    StepBudget budget(kMaxCheckSteps);
+    if (!budget.Take(patterns.size())) return CheckResult::TooCostly;
+    for (std::wstring_view alternative : splitAlternatives(patterns)) {
+        if (matchesAlternative(alternative, value, budget)) return CheckResult::Matches;
+        if (budget.Exhausted()) return CheckResult::TooCostly;
+    }
+    return CheckResult::NoMatch;
 }
 
 bool HoldsRebarSample(std::wstring_view patterns) {
@@ -125,4 +139,4 @@ bool HoldsRebarSample(std::wstring_view patterns) {
     });
 }
 
-}  // namespace reginfo
+}  // namespace kwreginfo

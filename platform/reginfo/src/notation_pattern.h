@@ -23,17 +23,31 @@
 //
 // So "($5A6.5$)" accepts 4B22, 2A8 and 4BFE22; "($A6.5@100/200$)" accepts
 // A8@100/200; "($5A6.5+$)" accepts 4C12+; "($6.5-12$)" accepts 6-6.5.
+//
+// One check's work is bounded as a whole: compiling and matching all of its
+// alternatives share kMaxCheckSteps (an alternative costs steps for its
+// length and its program's size to compile, and one step per instruction run
+// per character to match). That allows a 200,000-character value against the samples, and
+// keeps a hostile list such as "(.*a){1000}b" repeated a few times from
+// running for seconds.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
-namespace reginfo {
+namespace kwreginfo {
 
-// Whether the value matches one alternative of the list as a whole.
-bool MatchesPatternList(std::wstring_view patterns, std::wstring_view value);
+inline constexpr size_t kMaxCheckSteps = 16'000'000;
+
+enum class CheckResult { Matches, NoMatch, TooCostly };
+
+// Whether the value matches one alternative of the list as a whole, trying
+// the alternatives in order; TooCostly when the work ran past the bound
+// before an alternative matched.
+CheckResult CheckPatternList(std::wstring_view patterns, std::wstring_view value);
 
 // Whether the list holds a sample that has a grade in it: a rebar notation,
 // whose values are written in upper case.
 bool HoldsRebarSample(std::wstring_view patterns);
 
-}  // namespace reginfo
+}  // namespace kwreginfo

@@ -204,7 +204,7 @@ void CDrawingArchive::number(double& value, bool (*isValid)(double), const wchar
 }
 
 void CDrawingArchive::Coordinate(double& value, const char* field) {
-    number(value, DrawingLimits::IsCoordinate, L"is not a number from -1e7 to 1e7", field);
+    number(value, kwvectorview::IsCoordinate, L"is not a number from -1e7 to 1e7", field);
 }
 
 void CDrawingArchive::Point(CGePoint2d& point, const char* field) {
@@ -213,11 +213,11 @@ void CDrawingArchive::Point(CGePoint2d& point, const char* field) {
 }
 
 void CDrawingArchive::Size(double& value, const char* field) {
-    number(value, DrawingLimits::IsSize, L"is not a number above 0 and up to 1e7", field);
+    number(value, kwvectorview::IsSize, L"is not a number above 0 and up to 1e7", field);
 }
 
 void CDrawingArchive::Angle(double& value, const char* field) {
-    number(value, DrawingLimits::IsAngle, L"is not an angle from -360 to 360", field);
+    number(value, kwvectorview::IsAngle, L"is not an angle from -360 to 360", field);
 }
 
 void CDrawingArchive::Color(COLORREF& value) {

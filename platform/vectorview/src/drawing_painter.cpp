@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace DrawingPainter {
+namespace kwvectorview {
 namespace {
 
 // The face of parameter texts; it holds the Chinese characters of descriptions.
@@ -88,7 +88,7 @@ void paintDrawable(HDC dc, const CDrawable& drawable, const CVectorViewCoordTran
 
 }  // namespace
 
-void Paint(CDC& dc, const CGraphicDocument& document, const CVectorViewCoordTran& coordTran) {
+void PaintDrawing(CDC& dc, const CGraphicDocument& document, const CVectorViewCoordTran& coordTran) {
     HDC hdc = dc.GetSafeHdc();
     HGDIOBJ oldBrush = SelectObject(hdc, GetStockObject(NULL_BRUSH));
     const CDrawableArray& drawables = document.GetDrawableObjs();
@@ -96,4 +96,4 @@ void Paint(CDC& dc, const CGraphicDocument& document, const CVectorViewCoordTran
     SelectObject(hdc, oldBrush);
 }
 
-}  // namespace DrawingPainter
+}  // namespace kwvectorview

@@ -6,11 +6,11 @@
 
 #include <mfc/gdi.h>
 
-namespace DrawingPainter {
+namespace kwvectorview {
 
 // Draws every drawable in drawing order, each in its pen colour: lines,
 // circles, arcs and polylines one pixel wide, texts at their insertion points
 // with a font as high as the text. Leaves the DC's selections as it found them.
-void Paint(CDC& dc, const CGraphicDocument& document, const CVectorViewCoordTran& coordTran);
+void PaintDrawing(CDC& dc, const CGraphicDocument& document, const CVectorViewCoordTran& coordTran);
 
-}  // namespace DrawingPainter
+}  // namespace kwvectorview

@@ -117,7 +117,7 @@ double number(const CString& text, const wchar_t* what) {
 
 double coordinate(const CString& text, const wchar_t* what) {
     double value = number(text, what);
-    if (!DrawingLimits::IsCoordinate(value)) fail(L"%s %s is not from -1e7 to 1e7", what, text.GetString());
+    if (!kwvectorview::IsCoordinate(value)) fail(L"%s %s is not from -1e7 to 1e7", what, text.GetString());
     return value;
 }
 
@@ -129,13 +129,13 @@ CGePoint2d point(const CString& text, const wchar_t* what) {
 
 double size(const CString& text, const wchar_t* what) {
     double value = number(text, what);
-    if (!DrawingLimits::IsSize(value)) fail(L"%s %s is not above 0 and up to 1e7", what, text.GetString());
+    if (!kwvectorview::IsSize(value)) fail(L"%s %s is not above 0 and up to 1e7", what, text.GetString());
     return value;
 }
 
 double angle(const CString& text, const wchar_t* what) {
     double value = number(text, what);
-    if (!DrawingLimits::IsAngle(value)) fail(L"%s %s is not from -360 to 360", what, text.GetString());
+    if (!kwvectorview::IsAngle(value)) fail(L"%s %s is not from -360 to 360", what, text.GetString());
     return value;
 }
 
@@ -408,9 +408,9 @@ CString readFileText(const CString& path) {
 
 }  // namespace
 
-namespace ShapeText {
+namespace kwvectorview {
 
-BOOL Parse(const CString& source, CGraphicDocument& document, CString& error) {
+BOOL ParseShapeText(const CString& source, CGraphicDocument& document, CString& error) {
     CGraphicDocument built;
     int lineNumber = 0;
     try {
@@ -438,7 +438,7 @@ BOOL Parse(const CString& source, CGraphicDocument& document, CString& error) {
     return TRUE;
 }
 
-BOOL LoadFile(const CString& path, CGraphicDocument& document, CString& error) {
+BOOL LoadShapeText(const CString& path, CGraphicDocument& document, CString& error) {
     CString text;
     try {
         text = readFileText(path);
@@ -446,11 +446,11 @@ BOOL LoadFile(const CString& path, CGraphicDocument& document, CString& error) {
         error = path + L": " + e.message;
         return FALSE;
     }
-    if (!Parse(text, document, error)) {
+    if (!ParseShapeText(text, document, error)) {
         error = path + L": " + error;
         return FALSE;
     }
     return TRUE;
 }
 
-}  // namespace ShapeText
+}  // namespace kwvectorview

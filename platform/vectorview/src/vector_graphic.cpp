@@ -16,6 +16,6 @@ void CVectorGraphic::OnDraw(CDC* dc) {
     if (!dc) return;
     dc->FillSolidRect(&m_rect, RGB(255, 255, 255));
     if (!m_pDocument) return;
-    DrawingPainter::Paint(*dc, *m_pDocument, *GetVectorViewCoordTran());
+    kwvectorview::PaintDrawing(*dc, *m_pDocument, *GetVectorViewCoordTran());
     if (m_pSpecInfoHook) m_pSpecInfoHook->DrawSpecInfo(dc, *m_pDocument, *GetVectorViewCoordTran());
 }

@@ -59,7 +59,7 @@ void CVectorView::VectorPaint(CDC* dc) {
     CRect client;
     GetClientRect(&client);
     dc->FillSolidRect(&client, GetSysColor(COLOR_WINDOW));
-    DrawingPainter::Paint(*dc, m_document, m_coordTran);
+    kwvectorview::PaintDrawing(*dc, m_document, m_coordTran);
 }
 
 void CVectorView::OnPaint() {

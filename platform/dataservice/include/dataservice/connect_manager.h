@@ -39,6 +39,11 @@ public:
     // The database under the id, or null.
     std::shared_ptr<CSQLiteDatabase> GetDataBase(int id);
 
+    // Changes whenever a project is opened or closed (also by the release of
+    // the manager), so that what was read from one project is not taken for
+    // another's; kept for the whole process.
+    static long GetProjectGeneration() { return m_nProjectGeneration; }
+
     // Why the last call failed.
     const CString& GetLastError() const { return m_error; }
 
@@ -49,6 +54,7 @@ private:
     CConnectManager& operator=(const CConnectManager&) = delete;
 
     static CConnectManager* m_pInstance;
+    static long m_nProjectGeneration;
     std::map<int, std::unique_ptr<CConnect_sqlite>> m_connections;
     CString m_error;
 };

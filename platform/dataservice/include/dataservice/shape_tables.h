@@ -5,7 +5,69 @@
 
 #include <dataservice/export.h>
 
+#include <dataset/sql_dataset.h>
 #include <mfc/cstring.h>
+
+// The layout of the shape library's rows (the drawing is read on its own).
+class KWDATASERVICE_API CSysSteelDiagramTable : public CSQLDataSet {
+public:
+    struct CFieldInfo {
+        static constexpr const wchar_t* id = L"id";
+        static constexpr const wchar_t* libid = L"libid";
+        // The shape's row height in the shape grid; 0 or empty for none.
+        static constexpr const wchar_t* defaultheight = L"defaultheight";
+        static constexpr const wchar_t* formula = L"formula";
+    };
+    CSysSteelDiagramTable();
+    ~CSysSteelDiagramTable() override;
+    void InitFieldStr() override;
+};
+
+// The levels of the shape library.
+class KWDATASERVICE_API CSysSteelDiagram_LibTable : public CSQLDataSet {
+public:
+    struct CFieldInfo {
+        static constexpr const wchar_t* id = L"id";
+        static constexpr const wchar_t* libName = L"libName";
+        static constexpr const wchar_t* parentid = L"parentid";
+        static constexpr const wchar_t* sortid = L"sortid";
+    };
+    CSysSteelDiagram_LibTable();
+    ~CSysSteelDiagram_LibTable() override;
+    void InitFieldStr() override;
+};
+
+// The named parameters of the library's shapes.
+class KWDATASERVICE_API CSysSteelDiagram_ParamsTable : public CSQLDataSet {
+public:
+    struct CFieldInfo {
+        static constexpr const wchar_t* diagramid = L"diagramid";
+        static constexpr const wchar_t* parmName = L"parmname";
+        static constexpr const wchar_t* ParmValue = L"parmvalue";
+        static constexpr const wchar_t* sortid = L"sortid";
+    };
+    CSysSteelDiagram_ParamsTable();
+    ~CSysSteelDiagram_ParamsTable() override;
+    void InitFieldStr() override;
+};
+
+// The shape library's levels, as new datasets the caller deletes; null when
+// the database cannot answer.
+class KWDATASERVICE_API CAccessSysData_SteelDiagram_LibTable {
+public:
+    // The first level, in sortid order.
+    CSysSteelDiagram_LibTable* GetLibDataSetFirstLevel();
+    // The second level below a first-level library, in sortid order.
+    CSysSteelDiagram_LibTable* GetLibDataSetChildLevel(int parentId);
+};
+
+class KWDATASERVICE_API CAccessSysData_SteelDiagram_ParamsTable {
+public:
+    // The shape's parameter rows in their order. The dataset stays the
+    // service's (it is read once per shape and kept until the process ends);
+    // the caller must not delete it. Null when the database cannot answer.
+    NDataModelDataSet* Get_SteelJTParms_DataSet(int figure);
+};
 
 class CAccessSysData_SteelDiagramTable {
 public:
@@ -13,6 +75,16 @@ public:
     // A missing shape, an empty drawing or a database that cannot answer
     // leaves both untouched.
     KWDATASERVICE_API BOOL GetSteeldiagram(int id, BYTE*& buffer, int& length);
+    // How many times GetSteeldiagram has asked the database in this process:
+    // the caches of drawings are measured by it.
+    KWDATASERVICE_API static long GetDrawingReads();
+    // Every shape of the library (without its drawing), in figure-number
+    // order; a new dataset the caller deletes, null when the database cannot answer.
+    KWDATASERVICE_API CSysSteelDiagramTable* GetDataSet();
+    // The shapes of one second-level library, in figure-number order; the caller deletes it.
+    KWDATASERVICE_API CSysSteelDiagramTable* GetSteeldiagramDataSet(int libId);
+    // The shape's length formula; "" for an unknown shape.
+    KWDATASERVICE_API CString GetFormula(int figure);
 };
 
 class CAccessSysData_CsfvectordiagramTable {

@@ -5,44 +5,28 @@
 
 #include <dataservice/export.h>
 
-#include <dataset/dataset.h>
+#include <dataset/table_layout.h>
+
+// The fields in index order: constant, name, type.
+#define KW_SYS_COM_PARAMS_SET_FIELDS(FIELD)                                                        \
+    FIELD(ParmID, L"ParmID", DM_FIELD_INTEGER) /* the order of the parameters */                   \
+    FIELD(comtype, L"comtype", DM_FIELD_INTEGER) /* the component-type code */                     \
+    FIELD(SubComType, L"SubComType", DM_FIELD_WSTRING)                                             \
+    FIELD(parmname, L"parmname", DM_FIELD_WSTRING)                                                 \
+    FIELD(parmvalue, L"parmvalue", DM_FIELD_WSTRING)                                               \
+    FIELD(InputMode, L"InputMode", DM_FIELD_WSTRING) /* a decimal number held as text */           \
+    /* The value list of list modes: display text, backslash, value, each entry closed by ';'. */  \
+    FIELD(listdata, L"listdata", DM_FIELD_WSTRING)                                                 \
+    FIELD(checkreg, L"checkreg", DM_FIELD_WSTRING) /* the rule name of the value check */          \
+    /* 1 a code text, 2 a formula that may hold special constants. */                              \
+    FIELD(DataType, L"datatype", DM_FIELD_INTEGER)                                                 \
+    FIELD(InvalidMsg, L"InvalidMsg", DM_FIELD_WSTRING)                                             \
+    FIELD(Hide, L"Hide", DM_FIELD_WSTRING) /* "0" for a shown row */                               \
+    FIELD(processType, L"processType", DM_FIELD_WSTRING)
 
 class KWDATASERVICE_API CSysComParamsSetTable : public NDataModelDataSet {
 public:
-    struct CFieldInfo {
-        // Integer: the order of the parameters.
-        static constexpr const wchar_t* ParmID = L"ParmID";
-        // Integer: the component-type code.
-        static constexpr const wchar_t* comtype = L"comtype";
-        static constexpr const wchar_t* SubComType = L"SubComType";
-        static constexpr const wchar_t* parmname = L"parmname";
-        static constexpr const wchar_t* parmvalue = L"parmvalue";
-        // A decimal number held as text.
-        static constexpr const wchar_t* InputMode = L"InputMode";
-        // The value list of list modes: display text, backslash, value, each entry closed by ';'.
-        static constexpr const wchar_t* listdata = L"listdata";
-        // The rule name of the value check.
-        static constexpr const wchar_t* checkreg = L"checkreg";
-        // Integer: 1 a code text, 2 a formula that may hold special constants.
-        static constexpr const wchar_t* DataType = L"datatype";
-        static constexpr const wchar_t* InvalidMsg = L"InvalidMsg";
-        // "0" for a shown row.
-        static constexpr const wchar_t* Hide = L"Hide";
-        static constexpr const wchar_t* processType = L"processType";
-    };
-
-    static constexpr int ParmID_Index = 0;
-    static constexpr int comtype_Index = 1;
-    static constexpr int SubComType_Index = 2;
-    static constexpr int parmname_Index = 3;
-    static constexpr int parmvalue_Index = 4;
-    static constexpr int InputMode_Index = 5;
-    static constexpr int listdata_Index = 6;
-    static constexpr int checkreg_Index = 7;
-    static constexpr int DataType_Index = 8;
-    static constexpr int InvalidMsg_Index = 9;
-    static constexpr int Hide_Index = 10;
-    static constexpr int processType_Index = 11;
+    KW_TABLE_LAYOUT(KW_SYS_COM_PARAMS_SET_FIELDS);
 
     CSysComParamsSetTable();
     ~CSysComParamsSetTable() override;

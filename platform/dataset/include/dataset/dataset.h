@@ -24,6 +24,7 @@
 #include <baseopr/mirror_ptr.h>
 #include <mfc/cstring.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -69,14 +70,11 @@ private:
 // One value: empty, integer, floating-point, text or bytes.
 using NDataModelCell = std::variant<std::monostate, long long, double, CString, NDataModelBytes>;
 
-// One row of a dataset. Hosts only carry records from CloneRecord to AddBuff;
+// A copy of one row. Hosts only carry records from CloneRecord to AddBuff;
 // what they hold is the dataset library's.
 struct NDataModelDataSetRecord {
     std::vector<NDataModelCell> cells;
     NDataModelRowState state = DM_ROW_NEW;
-    bool hidden = false;
-    // The row's key (rowid) in its database table once it is stored there.
-    std::optional<long long> rowid;
 };
 
 struct NDataModelField {
@@ -129,29 +127,60 @@ public:
     NDataModelRowState GetRowState(int row) const;
 
 protected:
-    // The record of shown row `row` (from 1), or null.
-    NDataModelDataSetRecord* record(int row) const;
-    // Inserts records before shown row pos (0 or count + 1 appends); they become
-    // shown. The caller checked pos and the records' layout.
-    void insertRecords(int pos, std::vector<std::unique_ptr<NDataModelDataSetRecord>> records);
-    // Forgets every row and every deletion: the rows now are what the database holds.
-    void replaceStoredRows(std::vector<std::unique_ptr<NDataModelDataSetRecord>> rows);
+    // Rows are kept column by column, so that sorting and filtering read one
+    // field's values from one array: each field has a cell per slot, and a
+    // row is a slot. The order of the rows, their states and their keys refer
+    // to slots; a deleted row's slot is used again.
+    using Slot = uint32_t;
+    static constexpr Slot kNoSlot = UINT32_MAX;
+    // One vector of cells per field, `count` cells each.
+    using Columns = std::vector<std::vector<NDataModelCell>>;
+
+    // The slot of shown row `row` (from 1), or kNoSlot.
+    Slot slotOf(int row) const;
+    // Inserts `count` rows in the given state before shown row pos (0 or
+    // count + 1 appends); they become shown and take their cells from
+    // columns (one per field). The caller checked pos and the cells' kinds.
+    void insertRows(int pos, Columns columns, size_t count, NDataModelRowState state);
+    // Forgets every row and every deletion: the rows now are what the
+    // database holds, unchanged, with their keys (one per row), in the
+    // layout of m_fields.
+    void replaceStoredRows(Columns columns, std::vector<long long> rowids);
+    // Takes `count` new, shown rows in the layout `fields`, which starts with
+    // this dataset's fields: appended, or replacing the rows (which count as
+    // deleted). On failure (memory) the dataset stays as it was.
+    void loadRows(std::vector<NDataModelField> fields, Columns columns, size_t count, bool append);
     // Hidden flags were changed: rebuild the numbering of shown rows.
     void refreshShown();
     // Shows every row.
     void showAll();
 
     std::vector<NDataModelField> m_fields;
-    // Every row, hidden ones included, in storage order.
-    std::vector<std::unique_ptr<NDataModelDataSetRecord>> m_rows;
-    // The shown rows while a filter is applied; unused otherwise.
-    std::vector<NDataModelDataSetRecord*> m_shown;
+    // Per field, the cell of every slot.
+    Columns m_columns;
+    // Per slot: the row's state, its key (rowid) in its database table once
+    // it is stored there, whether a filter hides it, and the record AddBuff
+    // took for it.
+    std::vector<NDataModelRowState> m_states;
+    std::vector<std::optional<long long>> m_rowids;
+    std::vector<char> m_hidden;
+    std::vector<std::unique_ptr<NDataModelDataSetRecord>> m_adopted;
+    // Every row's slot, hidden ones included, in row order.
+    std::vector<Slot> m_order;
+    // The shown rows' slots while a filter is applied; unused otherwise.
+    std::vector<Slot> m_shown;
     bool m_filtered = false;
+    // Slots of deleted rows.
+    std::vector<Slot> m_free;
     // Database keys of stored rows deleted since the last load or update.
     std::vector<long long> m_deletedRowids;
 
 private:
-    void removeRecord(NDataModelDataSetRecord* rec);
+    size_t slotCount() const { return m_states.size(); }
+    // Counts a stored row as deleted and frees its slot.
+    void releaseSlot(Slot slot);
+    // Forgets every row and slot (not the deletions).
+    void clearRows();
 };
 
 class KWDATASET_API NDataModelBaseDataSet : public NDataModelDataSetBuffer, public CKWMirrorNotifier {
@@ -243,7 +272,8 @@ private:
     std::vector<Condition> m_conditions;
 };
 
-// The row store of every Part.
+// The dataset that hosts and the library fill with rows; the table classes
+// of the sibling libraries derive from it.
 class KWDATASET_API NDataModelDataSet : public NDataModelBaseDataSet {
 public:
     NDataModelDataSet();

@@ -108,7 +108,7 @@ private:
     CString m_error;
     std::weak_ptr<CSQLiteDatabase> m_db;
     // Per field, the table column it was read from, or "" when it has none.
-    std::vector<CString> m_columns;
+    std::vector<CString> m_tableColumns;
 };
 
 // A forward cursor over the rows a select finds. The cursor keeps its

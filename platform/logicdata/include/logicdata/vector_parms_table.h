@@ -4,21 +4,21 @@
 
 #include <logicdata/export.h>
 
-#include <dataset/dataset.h>
+#include <dataset/table_layout.h>
+
+// The fields in index order: constant, name, type.
+#define KW_PROJECT_VECTOR_PARMS_FIELDS(FIELD)                                                  \
+    FIELD(vectorid, L"vectorid", DM_FIELD_WSTRING) /* the diagram id of the row's drawing */    \
+    FIELD(parmname, L"parmname", DM_FIELD_WSTRING)                                             \
+    FIELD(parmvalue, L"parmvalue", DM_FIELD_WSTRING)                                           \
+    FIELD(datatype, L"datatype", DM_FIELD_WSTRING) /* the parameter's type as a decimal number */ \
+    /* "TextParm", "Line", "Circle", "Arc" or "PLine". */                                      \
+    FIELD(parmmode, L"parmmode", DM_FIELD_WSTRING)                                             \
+    FIELD(msgInfo, L"msgInfo", DM_FIELD_WSTRING)
 
 class KWLOGICDATA_API CProject_VectorParmsTable : public NDataModelDataSet {
 public:
-    struct CFieldInfo {
-        // The diagram id of the drawing the row belongs to.
-        static constexpr const wchar_t* vectorid = L"vectorid";
-        static constexpr const wchar_t* parmname = L"parmname";
-        static constexpr const wchar_t* parmvalue = L"parmvalue";
-        // The parameter's type as a decimal number.
-        static constexpr const wchar_t* datatype = L"datatype";
-        // "TextParm", "Line", "Circle", "Arc" or "PLine".
-        static constexpr const wchar_t* parmmode = L"parmmode";
-        static constexpr const wchar_t* msgInfo = L"msgInfo";
-    };
+    KW_TABLE_LAYOUT(KW_PROJECT_VECTOR_PARMS_FIELDS);
 
     CProject_VectorParmsTable();
     ~CProject_VectorParmsTable() override;

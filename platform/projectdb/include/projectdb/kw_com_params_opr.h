@@ -16,6 +16,9 @@ public:
     static CString GetListDataInt(int comType, CString parmName, int subComType);
     // The rule name of the value check, possibly empty.
     static CString GetCheckReg(int comType, CString parmName, CString subComType);
+    // The joint types (the JointType table) as a value list
+    // ("绑扎\1;单面焊接\2;..."), in their order; empty without a project.
+    static CString GetDjxs();
 };
 
 // Parameter names that the parameter grids treat on their own.

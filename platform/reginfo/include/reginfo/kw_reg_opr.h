@@ -15,7 +15,11 @@
 class KWREGINFO_API CKwRegOpr {
 public:
     // 1 when the value matches one alternative of the pattern list, else 0.
-    // An alternative that is no valid pattern matches nothing.
+    // An alternative that is no valid pattern matches nothing. The work of
+    // one check, all alternatives together, is bounded (enough for values of
+    // 200,000 characters against the samples): a check that runs past the
+    // bound refuses the value and logs a line quoting the rule through
+    // KWERROR::PrintInfo at level 201.
     static int CheckValue(const CString& patterns, const CString& value);
     // The same check, for the patterns of the check-rule table and the
     // notation lists that callers pass as rule names.

@@ -36,7 +36,7 @@ VECTORVIEW_API double DistanceToSegment(const CGePoint2d& point, const CGePoint2
 
 // The numbers a drawing may hold. The bounds keep device coordinates, which
 // the view truncates to integers, far from overflow.
-namespace DrawingLimits {
+namespace kwvectorview {
 
 inline constexpr double kMaxCoordinate = 1.0e7;
 inline constexpr double kMaxAngle = 360.0;
@@ -48,4 +48,4 @@ inline bool IsSize(double value) { return std::isfinite(value) && value > 0.0 &&
 // An angle in degrees, from -360 to 360.
 inline bool IsAngle(double value) { return std::isfinite(value) && std::fabs(value) <= kMaxAngle; }
 
-}  // namespace DrawingLimits
+}  // namespace kwvectorview

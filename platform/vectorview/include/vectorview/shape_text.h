@@ -35,15 +35,15 @@
 #include <vectorview/export.h>
 #include "graphic_document.h"
 
-namespace ShapeText {
+namespace kwvectorview {
 
 // Builds the drawing of a shape text. On success the document holds exactly
 // its drawables; on failure the document is left as it was and `error` names
 // the line ("line 3: ...") and what is wrong.
-VECTORVIEW_API BOOL Parse(const CString& source, CGraphicDocument& document, CString& error);
+VECTORVIEW_API BOOL ParseShapeText(const CString& source, CGraphicDocument& document, CString& error);
 
 // Reads a shape file (UTF-8, with or without a byte-order mark) and parses it;
 // errors begin with the path.
-VECTORVIEW_API BOOL LoadFile(const CString& path, CGraphicDocument& document, CString& error);
+VECTORVIEW_API BOOL LoadShapeText(const CString& path, CGraphicDocument& document, CString& error);
 
-}  // namespace ShapeText
+}  // namespace kwvectorview

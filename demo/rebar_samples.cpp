@@ -1,0 +1,245 @@
+// The rebar result, joint-type and unit-weight samples: the grids as a host
+// places them, and the dialogs of the rebar details on sample project A.
+#include "sample_window.h"
+#include "samples.h"
+
+#include <baseclass/fun.h>
+#include <controls/grid_ctrl_cal_result.h>
+#include <controls/grid_ctrl_djxs.h>
+#include <dataservice/connect_manager.h>
+#include <frame/globel_function.h>
+#include <frame/kw_common_ui_interface.h>
+#include <projectdb/project_var.h>
+#include <projectdb/rebar_tables.h>
+
+#include <memory>
+
+namespace demo {
+
+namespace {
+
+constexpr UINT kGridId = 100;
+
+// The samples work on project A, as a host opens its project.
+bool openSampleProject() {
+    return CProjectVar::Instance()->OpenProject(KwMfc::Fun::GetSysDataPath() + L"\\projects\\ProjectA.kwdb") != FALSE;
+}
+
+// ---- the result grid ----
+
+const wchar_t kResultLayout[] =
+    L"<GridSet><GridHeaderFace>"
+    L"<Section Caption=\"钢筋类别\" ColumnName=\"gjlb\" Width=\"90\" Alignment=\"left\" Enable=\"0\"/>"
+    L"<Section Caption=\"钢筋级别\" ColumnName=\"gjjb\" Width=\"110\" Alignment=\"left\"/>"
+    L"<Section Caption=\"直径(mm)\" ColumnName=\"zj\" Width=\"60\" Alignment=\"left\"/>"
+    L"<Section Caption=\"根数\" ColumnName=\"gs\" Width=\"50\" Alignment=\"left\"/>"
+    L"<Section Caption=\"搭接形式\" ColumnName=\"djxs\" Width=\"90\" Alignment=\"left\"/>"
+    L"</GridHeaderFace><GridStytle><HeaderStytle Height=\"24\"/><Rows Height=\"22\"/></GridStytle></GridSet>";
+
+// The host's result grid, which builds the name lists.
+class CDemoResultGrid : public CGridCtrl_CalReaultGrid {
+public:
+    void Init() { InitAry(); }
+};
+
+class CResultSampleWindow : public CSampleWindow {
+public:
+    BOOL CreateWindowAndGrid(CWnd* owner) {
+        if (!CreateFrame(owner, L"钢筋计算结果", CRect(140, 90, 140 + 460, 90 + 330),
+                         L"钢筋级别与搭接形式按名称显示和选择，保存为代码。", 12))
+            return FALSE;
+        if (!m_grid.Create(ControlRect(), this, kGridId)) return FALSE;
+        m_grid.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+        m_grid.LoadGridSet(kResultLayout);
+        fill();
+        m_grid.Init();
+        m_grid.SetDataSet(&m_results);
+        m_grid.InitInputMode();
+        ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+    CDemoResultGrid& Grid() { return m_grid; }
+
+protected:
+    afx_msg void OnDestroy() {
+        m_grid.SetDataSet(nullptr);
+        CSampleWindow::OnDestroy();
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void fill() {
+        for (const wchar_t* field : {L"gjlb", L"gjjb", L"zj", L"gs", L"djxs", L"resulttype", L"gjlx"})
+            m_results.AddField(field, DM_FIELD_WSTRING);
+        const wchar_t* const rows[][6] = {
+            {L"上部通长筋", L"c3", L"25", L"2", L"6", L"1"}, {L"下部通长筋", L"CFE", L"22", L"4", L"7", L"1"},
+            {L"箍筋", L"A", L"8", L"36", L"1", L"2"},        {L"腰筋", L"h", L"12", L"4", L"2", L"1"},
+            {L"拉筋", L"Q9", L"6", L"18", L"9", L"2"},
+        };
+        for (const auto& r : rows) {
+            const int row = m_results.InsertRow(0);
+            const wchar_t* const fields[] = {L"gjlb", L"gjjb", L"zj", L"gs", L"djxs", L"resulttype"};
+            for (int i = 0; i < 6; ++i) m_results.SetAsString(fields[i], row, r[i]);
+        }
+    }
+    CDemoResultGrid m_grid;
+    NDataModelDataSet m_results;
+};
+
+BEGIN_MESSAGE_MAP(CResultSampleWindow, CSampleWindow)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CWnd* openResults(CWnd* owner, CString& error) {
+    openSampleProject();
+    auto* window = new CResultSampleWindow;
+    if (window->CreateWindowAndGrid(owner)) return window;
+    if (window->m_hWnd)
+        window->DestroyWindow();
+    else
+        delete window;
+    error = L"无法创建钢筋计算结果表格";
+    return nullptr;
+}
+
+void editGrade(CWnd* window) {
+    auto* sample = dynamic_cast<CResultSampleWindow*>(window);
+    if (!sample) return;
+    sample->Grid().SetFocus();
+    sample->Grid().SetCursor(CGridCell(1, 2), TRUE, TRUE);
+    sample->Grid().SetEditing(TRUE);
+}
+
+// ---- the floor joint types ----
+
+const wchar_t kJointLayout[] =
+    L"<GridSet><GridHeaderFace>"
+    L"<Section Caption=\"直径范围\" ColumnName=\"zjfw\" Width=\"70\" Alignment=\"left\"/>"
+    L"<Section Caption=\"基础\" ColumnName=\"jc\" Width=\"85\" Alignment=\"left\"/>"
+    L"<Section Caption=\"墙水平\" ColumnName=\"qsx\" Width=\"85\" Alignment=\"left\"/>"
+    L"<Section Caption=\"柱\" ColumnName=\"zhu\" Width=\"85\" Alignment=\"left\"/>"
+    L"<Section Caption=\"板\" ColumnName=\"ban\" Width=\"85\" Alignment=\"left\"/>"
+    L"<Section Caption=\"其他\" ColumnName=\"qt\" Width=\"85\" Alignment=\"left\"/>"
+    L"</GridHeaderFace><GridStytle><HeaderStytle Height=\"24\"/><Rows Height=\"22\"/></GridStytle></GridSet>";
+
+class CJointSampleWindow : public CSampleWindow {
+public:
+    BOOL CreateWindowAndGrid(CWnd* owner, CString& error) {
+        auto db = CConnectManager::Instance()->GetDataBase(CKwDataBase::ProjectData);
+        if (!db || !m_joints.Query(db, CSQLSelect(CProject_FloorDJXSTable::TableName).OrderBy(L"id"))) {
+            error = L"无法读取楼层搭接形式";
+            return FALSE;
+        }
+        if (!CreateFrame(owner, L"楼层搭接形式", CRect(150, 100, 150 + 560, 100 + 260),
+                         L"直径范围改后相邻行自动调整；代码 9 不在列表中，按原样显示。", 12))
+            return FALSE;
+        m_grid = std::make_unique<CGridCtrl_Djxs>();
+        if (!m_grid->Create(ControlRect(), this, kGridId)) return FALSE;
+        m_grid->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+        m_grid->LoadGridSet(kJointLayout);
+        m_grid->SetDataSet(&m_joints);
+        ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+
+protected:
+    // A new range rewrites the neighbouring rows; the grid then shows them again.
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+        auto* block = reinterpret_cast<GridNotify*>(lParam);
+        if (block->hdr.idFrom != kGridId || int(block->hdr.code) != GN_BEFORE_STORE) return FALSE;
+        *result = 0;
+        if (m_grid->GetFieldName(block->column) != CProject_FloorDJXSTable::CFieldInfo::zjfw) return TRUE;
+        CKwCommonUIInterface* ui = CKwCommonUIInterface::Instance();
+        if (!ui->JugeDjxsZj(block->text) || !ui->ChangeWithZj(&m_joints, block->row + 1, block->text)) {
+            ReportEdit(L"直径范围 " + block->text + L" 不是有效的范围");
+        } else {
+            ReportEdit(L"直径范围改为 " + block->text);
+            m_grid->SetDataSet(&m_joints);
+        }
+        *result = GN_REFUSE;
+        return TRUE;
+    }
+    afx_msg void OnDestroy() {
+        if (m_grid) m_grid->SetDataSet(nullptr);
+        CSampleWindow::OnDestroy();
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Made once the project is open: the grid reads the joint types when it is made.
+    std::unique_ptr<CGridCtrl_Djxs> m_grid;
+    CSQLDataSet m_joints;
+};
+
+BEGIN_MESSAGE_MAP(CJointSampleWindow, CSampleWindow)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CWnd* openJoints(CWnd* owner, CString& error) {
+    openSampleProject();
+    auto* window = new CJointSampleWindow;
+    if (window->CreateWindowAndGrid(owner, error)) return window;
+    if (window->m_hWnd)
+        window->DestroyWindow();
+    else
+        delete window;
+    if (error.IsEmpty()) error = L"无法创建楼层搭接形式表格";
+    return nullptr;
+}
+
+// ---- the dialogs ----
+
+CString openWeights(CWnd* parent) {
+    openSampleProject();
+    CString line;
+    line.Format(L"钢筋比重: 返回 %d", Globel_Function::GetGJ_WeightDlg(parent));
+    return line;
+}
+
+CString openStirrups(CWnd* parent) {
+    CString count;
+    const int result = Globel_Function::GetCalGJGSDlg(L"柱", count, parent);
+    CString line;
+    line.Format(L"箍筋根数计算器: 返回 %d, 根数 %s", result, count.GetString());
+    return line;
+}
+
+CString openResultColumns(CWnd*) {
+    openSampleProject();
+    const int result = Globel_Function::GetResult_SelectColDlg();
+    CString line;
+    line.Format(L"选择显示列: 返回 %d, 隐藏 %s", result, CProjectInfoOpr().GetInvisibleColumns().GetString());
+    return line;
+}
+
+CString openWireMesh(CWnd* parent) {
+    CString form = L"W-3", parameters = L"L$3000;B$2000;S$200;";
+    const int result = Globel_Function::GetWPChooseDlg(0, form, parameters, parent);
+    CString line;
+    line.Format(L"选择网片: 返回 %d, %s %s", result, form.GetString(), parameters.GetString());
+    return line;
+}
+
+}  // namespace
+
+std::vector<DialogSample> RebarDialogSamples() {
+    const wchar_t* const menu = L"钢筋(&R)";
+    return {
+        {menu, L"钢筋比重(&W)...", L"dialog_rebar_weights.png", &openWeights},
+        {menu, L"箍筋根数计算器(&S)...", L"dialog_stirrup_count.png", &openStirrups},
+        {menu, L"选择显示列(&C)...", L"dialog_result_columns.png", &openResultColumns},
+        {menu, L"选择网片(&M)...", L"dialog_wire_mesh.png", &openWireMesh},
+    };
+}
+
+std::vector<WindowSample> RebarWindowSamples() {
+    return {
+        {L"表格(&T)",
+         L"钢筋计算结果(&R)...",
+         &openResults,
+         {{nullptr, L"grid_rebar_results.png"}, {&editGrade, L"grid_rebar_results_grade.png"}}},
+        {L"表格(&T)", L"楼层搭接形式(&J)...", &openJoints, {{nullptr, L"grid_floor_joint_types.png"}}},
+    };
+}
+
+}  // namespace demo

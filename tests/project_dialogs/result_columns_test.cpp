@@ -1,0 +1,186 @@
+// The result-column chooser: the columns of the result grid's layout, and
+// the dialog driven as a user meets it on a copy of sample project A (whose
+// setting hides zj and jt).
+#include <frame/globel_function.h>
+#include <frame/opener.h>
+#include <project_dialogs/dlg_result_select_col.h>
+#include <project_dialogs/result_columns.h>
+#include <projectdb/rebar_tables.h>
+#include <resources/project_ids.h>
+
+#include "driver/dialog_driver.h"
+#include "support/sample_data.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+
+const wchar_t kAllNames[] = L"gjlb;gjjb;zj;gs;jt;jsgs;wg;dj;cd;zz;djxs;jtgs;gsms;mtxs;mtgs";
+
+LRESULT send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 5000, &result);
+    return LRESULT(result);
+}
+
+// The tree's items as "caption" for a ticked one and "-caption" for an unticked one.
+std::vector<std::wstring> itemsOf(kwtest::DialogWindow& d) {
+    HWND tree = d.Control(IDC_RESULT_COL_TREE);
+    std::vector<std::wstring> items;
+    for (auto item = HTREEITEM(send(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)); item;
+         item = HTREEITEM(send(tree, TVM_GETNEXTITEM, TVGN_NEXT, LPARAM(item)))) {
+        wchar_t text[64] = L"";
+        TVITEMW info{};
+        info.mask = TVIF_TEXT | TVIF_STATE;
+        info.hItem = item;
+        info.pszText = text;
+        info.cchTextMax = 64;
+        info.stateMask = TVIS_STATEIMAGEMASK;
+        send(tree, TVM_GETITEMW, 0, LPARAM(&info));
+        const bool ticked = ((info.state & TVIS_STATEIMAGEMASK) >> 12) == 2;
+        items.push_back((ticked ? L"" : L"-") + std::wstring(text));
+    }
+    return items;
+}
+
+// Clicks the check box of the tree's n-th item as the mouse does: the press
+// and the release are posted, as the tree waits for the release in its queue.
+void clickCheckBox(kwtest::DialogWindow& d, int index) {
+    HWND tree = d.Control(IDC_RESULT_COL_TREE);
+    auto item = HTREEITEM(send(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    for (int i = 0; i < index; ++i) item = HTREEITEM(send(tree, TVM_GETNEXTITEM, TVGN_NEXT, LPARAM(item)));
+    union {
+        RECT rect;
+        HTREEITEM item;
+    } asked{};
+    asked.item = item;
+    send(tree, TVM_GETITEMRECT, TRUE, LPARAM(&asked.rect));
+    const LPARAM at = MAKELPARAM(asked.rect.left - 8, (asked.rect.top + asked.rect.bottom) / 2);
+    PostMessageW(tree, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(tree, WM_LBUTTONUP, 0, at);
+}
+
+int runChooser(kwtest::DialogDriver& driver,
+               const std::function<void(kwtest::Screen&, kwtest::DialogWindow&)>& script) {
+    return driver.Run([] { return Globel_Function::GetResult_SelectColDlg(); },
+                      [&](kwtest::Screen& screen) {
+                          kwtest::DialogWindow d = screen.WaitDialog(L"选择显示列");
+                          script(screen, d);
+                          d.WaitClosed();
+                      });
+}
+
+}  // namespace
+
+TEST(ResultColumnsTest, TheLayoutListsFifteenCaptionedColumns) {
+    std::vector<std::pair<CString, CString>> columns;
+    ASSERT_TRUE(project::ResultColumnsOf(project::kResultGridLayout, columns));
+    ASSERT_EQ(columns.size(), 15u);
+    EXPECT_EQ(ws(columns.front().first), L"钢筋类别");
+    EXPECT_EQ(ws(columns.back().second), L"mtgs");
+    std::vector<CString> names;
+    for (const auto& column : columns) names.push_back(column.second);
+    EXPECT_EQ(ws(project::HiddenColumnSetting(names)), kAllNames);
+    EXPECT_EQ(project::HiddenColumnNames(L"zj;jt"), (std::vector<CString>{L"zj", L"jt"}));
+    EXPECT_TRUE(project::HiddenColumnNames(L"").empty());
+    // Any case of GridHeaderFace; attribute names as written; other elements are not read.
+    ASSERT_TRUE(project::ResultColumnsOf(
+        L"<G><gridheaderface><S Caption=\"a\" ColumnName=\"x\"/><S caption=\"b\" ColumnName=\"y\"/></gridheaderface>"
+        L"<Other><S Caption=\"c\" ColumnName=\"z\"/></Other></G>",
+        columns));
+    ASSERT_EQ(columns.size(), 1u);
+    EXPECT_EQ(ws(columns[0].second), L"x");
+    EXPECT_FALSE(project::ResultColumnsOf(L"<G><GridHeaderFace>", columns));
+}
+
+TEST(ResultColumnsTest, HiddenColumnsAreUntickedAndOKWritesThemBackInTreeOrder) {
+    kwtest::SampleProjectCopy project(L"ProjectA");
+    kwtest::DialogDriver driver;
+    std::vector<std::wstring> items;
+    EXPECT_EQ(runChooser(driver,
+                         [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+                             items = itemsOf(d);
+                             d.Click(IDOK);
+                         }),
+              1);
+    ASSERT_EQ(items.size(), 15u);
+    EXPECT_EQ(items[2], L"-直径(mm)");
+    EXPECT_EQ(items[4], L"-简图");
+    EXPECT_EQ(items[0], L"钢筋类别");
+    EXPECT_EQ(ws(CProjectInfoOpr().GetInvisibleColumns()), L"zj;jt");
+}
+
+TEST(ResultColumnsTest, ColumnsHiddenAndShownByClicksAndTheButtons) {
+    kwtest::SampleProjectCopy project(L"ProjectA");
+    kwtest::DialogDriver driver;
+    // Untick the first column and tick 简图 again.
+    EXPECT_EQ(runChooser(driver,
+                         [](kwtest::Screen&, kwtest::DialogWindow& d) {
+                             clickCheckBox(d, 0);
+                             clickCheckBox(d, 4);
+                             d.Click(IDOK);
+                         }),
+              1);
+    EXPECT_EQ(ws(CProjectInfoOpr().GetInvisibleColumns()), L"gjlb;zj");
+    bool allEnabled = true, noneEnabled = true;
+    EXPECT_EQ(runChooser(driver,
+                         [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+                             d.Click(IDC_RESULT_COL_NONE);
+                             noneEnabled = d.IsEnabled(IDC_RESULT_COL_NONE);
+                             allEnabled = d.IsEnabled(IDC_RESULT_COL_ALL);
+                             d.Click(IDOK);
+                         }),
+              1);
+    EXPECT_FALSE(noneEnabled);
+    EXPECT_TRUE(allEnabled);
+    EXPECT_EQ(ws(CProjectInfoOpr().GetInvisibleColumns()), kAllNames);
+    EXPECT_EQ(runChooser(driver,
+                         [](kwtest::Screen&, kwtest::DialogWindow& d) {
+                             d.Click(IDC_RESULT_COL_ALL);
+                             d.Click(IDOK);
+                         }),
+              1);
+    EXPECT_EQ(ws(CProjectInfoOpr().GetInvisibleColumns()), L"");
+    // Cancel stores nothing.
+    EXPECT_EQ(runChooser(driver,
+                         [](kwtest::Screen&, kwtest::DialogWindow& d) {
+                             d.Click(IDC_RESULT_COL_NONE);
+                             d.Click(IDCANCEL);
+                         }),
+              0);
+    EXPECT_EQ(ws(CProjectInfoOpr().GetInvisibleColumns()), L"");
+}
+
+namespace {
+// A chooser whose layout cannot be read.
+class CDamagedLayoutChooser : public CDlg_Result_SelectCol {
+protected:
+    CString LayoutText() const override { return L"<GridSet><GridHeaderFace>"; }
+};
+}  // namespace
+
+TEST(ResultColumnsTest, WhenTheColumnsCannotBeListedTheSettingIsKept) {
+    kwtest::SampleProjectCopy project(L"ProjectA");
+    kwtest::DialogDriver driver;
+    const int result = driver.Run(
+        [] {
+            return frame::OpenDialog<CDamagedLayoutChooser>([](CDamagedLayoutChooser&) {},
+                                                            [](CDamagedLayoutChooser&) {});
+        },
+        [](kwtest::Screen& screen) {
+            screen.WaitMessageBox().Answer(IDOK);
+            kwtest::DialogWindow d = screen.WaitDialog(L"选择显示列");
+            EXPECT_TRUE(itemsOf(d).empty());
+            d.Click(IDOK);
+            d.WaitClosed();
+        });
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(ws(driver.MessageBoxes()[0].text), L"无法列出结果表的列，显示列的设置保持不变!");
+    EXPECT_EQ(ws(CProjectInfoOpr().GetInvisibleColumns()), L"zj;jt");
+}

@@ -1,0 +1,162 @@
+// The stirrup-count calculator: its counting and zone rules, and the dialog
+// driven as a user meets it on the sample stirrup drawing.
+#include <frame/globel_function.h>
+#include <rebar_dialogs/stirrup_count_rules.h>
+#include <resources/rebar_ids.h>
+
+#include "driver/dialog_driver.h"
+#include "support/sample_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+
+const wchar_t kFormula[] = L"A/A1+B/A2+C/A3+(H-A-B-C)/A4+1";
+
+// A, B, C, H, A1, A2, A3, A4.
+rebar::StirrupZones zones(const wchar_t* a, const wchar_t* b, const wchar_t* c, const wchar_t* h, const wchar_t* a1,
+                          const wchar_t* a2, const wchar_t* a3, const wchar_t* a4) {
+    return {a, b, c, h, a1, a2, a3, a4};
+}
+
+}  // namespace
+
+TEST(StirrupCountRulesTest, CountsRoundUpAndZeroZonesCountNothing) {
+    const struct {
+        const wchar_t* formula;
+        rebar::StirrupZones zones;
+        int count;
+    } cases[] = {
+        {kFormula, zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), 21},
+        // A1 goes with A and A2 with B: 6 + 10 + 0 + 9.5 + 1 = 26.5.
+        {kFormula, zones(L"600", L"500", L"0", L"3000", L"100", L"50", L"0", L"200"), 27},
+        {L"H/A4+0.2", zones(L"0", L"0", L"0", L"4000", L"0", L"0", L"0", L"200"), 21},
+        {L"H/A4", zones(L"0", L"0", L"0", L"4000", L"0", L"0", L"0", L"200"), 20},
+    };
+    for (const auto& c : cases) {
+        int count = -1;
+        EXPECT_TRUE(rebar::StirrupCount(c.formula, c.zones, count)) << ws(c.formula);
+        EXPECT_EQ(count, c.count) << ws(c.formula);
+    }
+    int count = -1;
+    EXPECT_FALSE(
+        rebar::StirrupCount(L"A/A1+", zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), count));
+    EXPECT_FALSE(
+        rebar::StirrupCount(L"A/X", zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), count));
+    EXPECT_EQ(count, -1);
+}
+
+TEST(StirrupCountRulesTest, ZonesMustFitTheirHeightAndSpacings) {
+    const std::pair<rebar::StirrupZones, const wchar_t*> cases[] = {
+        {zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), L""},
+        {zones(L"2600", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), L"A+B+C>H不符合要求"},
+        {zones(L"500", L"500", L"0", L"3000", L"600", L"100", L"0", L"200"), L"间距>高度  不符合要求"},
+        {zones(L"500", L"500", L"0", L"1100", L"100", L"100", L"0", L"200"), L"间距>高度  不符合要求"},
+        {zones(L"500", L"500", L"0", L"3000", L"0", L"100", L"0", L"200"), L"A1不能为0：高度不为0的区段须有间距"},
+        {zones(L"500", L"500", L"300", L"3000", L"100", L"100", L"0", L"200"), L"A3不能为0：高度不为0的区段须有间距"},
+        {zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"0"), L"A4不能为0：高度不为0的区段须有间距"},
+        {zones(L"1500", L"1500", L"0", L"3000", L"100", L"100", L"0", L"0"), L""},
+    };
+    for (const auto& [z, fault] : cases) EXPECT_EQ(ws(rebar::StirrupZoneError(z)), fault) << ws(z[0] + L" " + z[4]);
+}
+
+namespace {
+
+// Puts the focus on the value cell of a row (from 0) as a click does, types
+// the text and commits it with Enter.
+void enterValue(kwtest::DialogWindow& d, int row, const wchar_t* text) {
+    HWND grid = d.Control(IDC_GJJSGS_GRID);
+    const LPARAM at = MAKELPARAM(110 + 45, 22 + 20 * row + 10);
+    PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(grid, WM_LBUTTONUP, 0, at);
+    d.Type(IDC_GJJSGS_GRID, text);
+    d.Key(VK_RETURN);
+}
+
+struct CalculatorRun {
+    int result;
+    CString count;
+    std::vector<kwtest::MessageBoxRecord> boxes;
+};
+
+CalculatorRun runCalculator(const std::function<void(kwtest::Screen&, kwtest::DialogWindow&)>& script) {
+    kwtest::SampleData sample;
+    CalculatorRun run;
+    run.count = L"unchanged";
+    kwtest::DialogDriver driver;
+    run.result = driver.Run([&] { return Globel_Function::GetCalGJGSDlg(L"柱", run.count, nullptr); },
+                            [&](kwtest::Screen& screen) {
+                                kwtest::DialogWindow d = screen.WaitDialog(L"箍筋根数计算器");
+                                script(screen, d);
+                                d.WaitClosed();
+                            });
+    run.boxes = driver.MessageBoxes();
+    return run;
+}
+
+}  // namespace
+
+TEST(StirrupCalculatorTest, TheDefaultsCountTwentyOneAndOKRecomputesATypedResult) {
+    CString shown;
+    const CalculatorRun run = runCalculator([&](kwtest::Screen&, kwtest::DialogWindow& d) {
+        shown = d.Text(IDC_GJJSGS_RESULT);
+        d.Type(IDC_GJJSGS_RESULT, L"99");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(ws(shown), L"21");
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(ws(run.count), L"21");
+}
+
+TEST(StirrupCalculatorTest, AcceptedValuesRecountAndRefusedOnesKeepTheCell) {
+    std::vector<std::wstring> shown;
+    const CalculatorRun run = runCalculator([&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
+        enterValue(d, 0, L"600");
+        enterValue(d, 5, L"50");
+        shown.push_back(ws(d.Text(IDC_GJJSGS_RESULT)));
+        const std::pair<int, const wchar_t*> refused[] = {{0, L"2600"}, {4, L"700"}, {2, L"abc"}, {4, L"0"}};
+        for (const auto& [row, text] : refused) {
+            enterValue(d, row, text);
+            screen.WaitMessageBox().Answer(IDOK);
+            d.Key(VK_ESCAPE);  // gives up the refused edit
+        }
+        shown.push_back(ws(d.Text(IDC_GJJSGS_RESULT)));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(shown, (std::vector<std::wstring>{L"27", L"27"}));
+    ASSERT_EQ(run.boxes.size(), 4u);
+    EXPECT_EQ(ws(run.boxes[0].text), L"A+B+C>H不符合要求");
+    EXPECT_EQ(ws(run.boxes[1].text), L"间距>高度  不符合要求");
+    EXPECT_EQ(ws(run.boxes[2].text), L"3行2列：abc不符合格式");
+    EXPECT_EQ(ws(run.boxes[3].text), L"A1不能为0：高度不为0的区段须有间距");
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(ws(run.count), L"27");
+}
+
+TEST(StirrupCalculatorTest, AFormulaThatDoesNotEvaluateGivesNoCount) {
+    CString shown;
+    const CalculatorRun run = runCalculator([&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
+        d.Type(IDC_GJJSGS_FORMULA, L"A/A1+");
+        d.Click(IDOK);  // the edit loses the focus first, then OK checks again
+        screen.WaitMessageBox().Answer(IDOK);
+        screen.WaitMessageBox().Answer(IDOK);
+        shown = d.Text(IDC_GJJSGS_RESULT);
+        d.Type(IDC_GJJSGS_FORMULA, L"H/A4");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(ws(shown), L"");
+    ASSERT_EQ(run.boxes.size(), 2u);
+    EXPECT_EQ(ws(run.boxes[0].text), L"计算公式无法计算，请检查公式!");
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(ws(run.count), L"15");
+}
+
+TEST(StirrupCalculatorTest, CloseLeavesTheResultUnchanged) {
+    const CalculatorRun run = runCalculator([](kwtest::Screen&, kwtest::DialogWindow& d) { d.Click(IDCANCEL); });
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(ws(run.count), L"unchanged");
+}
