@@ -15,19 +15,19 @@
 
 #include <vector>
 
-using diagram_list::ComputeLayout;
-using diagram_list::Layout;
+using diagrams::ComputeLayout;
+using diagrams::DiagramListLayout;
 
 namespace {
 
-bool same(const Layout& a, const Layout& b) {
+bool same(const DiagramListLayout& a, const DiagramListLayout& b) {
     return a.nRows == b.nRows && a.nCols == b.nCols && a.nCells == b.nCells && a.nVisRows == b.nVisRows;
 }
 
 TEST(DiagramListLayout, CellsFillTheClientArea) {
     const struct {
         int width, height, cellWidth, cellHeight, count;
-        Layout expected;
+        DiagramListLayout expected;
     } cases[] = {
         {450, 250, 150, 100, 7, {3, 3, 9, 2}},  // a partly shown last row gets cells too
         {100, 200, 150, 100, 3, {3, 1, 2, 2}},  // narrower than one cell: one column
@@ -41,7 +41,7 @@ TEST(DiagramListLayout, CellsFillTheClientArea) {
 }
 
 TEST(DiagramListLayout, ScrollingStaysInsideTheRows) {
-    const Layout layout{3, 3, 9, 2};
+    const DiagramListLayout layout{3, 3, 9, 2};
     const struct {
         int code, top, track, expected;
     } cases[] = {
@@ -50,16 +50,15 @@ TEST(DiagramListLayout, ScrollingStaysInsideTheRows) {
         {SB_TOP, 2, 0, 0},    {SB_BOTTOM, 0, 0, 2},     {SB_ENDSCROLL, 1, 0, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(diagram_list::ClampTopRow(diagram_list::ScrollRequest(c.code, c.top, c.track, layout), layout),
-                  c.expected)
+        EXPECT_EQ(diagrams::ClampTopRow(diagrams::ScrollRequest(c.code, c.top, c.track, layout), layout), c.expected)
             << "code " << c.code << " from " << c.top;
     // Without drawings the top row is 0 whatever is asked.
-    EXPECT_EQ(diagram_list::ClampTopRow(-1000, Layout{0, 3, 9, 2}), 0);
-    EXPECT_EQ(diagram_list::ClampTopRow(4, Layout{0, 3, 9, 2}), 0);
+    EXPECT_EQ(diagrams::ClampTopRow(-1000, DiagramListLayout{0, 3, 9, 2}), 0);
+    EXPECT_EQ(diagrams::ClampTopRow(4, DiagramListLayout{0, 3, 9, 2}), 0);
 
-    EXPECT_EQ(diagram_list::WantedScroll(layout, 1).max, 2);
-    EXPECT_EQ(diagram_list::WantedScroll(layout, 1).page, 2);
-    EXPECT_EQ(diagram_list::WantedScroll(Layout{3, 3, 9, 3}, 0).max, 0);
+    EXPECT_EQ(diagrams::WantedScroll(layout, 1).max, 2);
+    EXPECT_EQ(diagrams::WantedScroll(layout, 1).page, 2);
+    EXPECT_EQ(diagrams::WantedScroll(DiagramListLayout{3, 3, 9, 3}, 0).max, 0);
 }
 
 // A host that records what its list reports.
