@@ -15,14 +15,15 @@ std::vector<Sample> joined(std::initializer_list<std::vector<Sample>> lists) {
 
 const std::vector<DialogSample>& DialogSamples() {
     static const std::vector<DialogSample> samples =
-        joined({FrameDialogSamples(), RebarDialogSamples(), ShapeDialogSamples(), ParmControlDialogSamples()});
+        joined({FrameDialogSamples(), RebarDialogSamples(), ShapeDialogSamples(), ParmControlDialogSamples(),
+                 ProjectSelectionDialogSamples()});
     return samples;
 }
 
 const std::vector<WindowSample>& WindowSamples() {
     static const std::vector<WindowSample> samples =
         joined({DiagramWindowSamples(), ControlWindowSamples(), ParameterGridWindowSamples(), RebarWindowSamples(),
-                ShapeWindowSamples(), ProjectWindowSamples()});
+                ShapeWindowSamples(), ProjectWindowSamples(), ProjectSelectionWindowSamples()});
     return samples;
 }
 

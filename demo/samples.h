@@ -49,6 +49,8 @@ std::vector<WindowSample> ShapeWindowSamples();
 std::vector<WindowSample> ProjectWindowSamples();
 std::vector<WindowSample> ParameterGridWindowSamples();
 std::vector<DialogSample> ParmControlDialogSamples();
+std::vector<DialogSample> ProjectSelectionDialogSamples();
+std::vector<WindowSample> ProjectSelectionWindowSamples();
 
 // All of them, in menu order.
 const std::vector<DialogSample>& DialogSamples();

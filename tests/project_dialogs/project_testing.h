@@ -147,6 +147,8 @@ inline bool ClickCheckBox(kwtest::DialogWindow& dialog, int treeId, const std::v
     HTREEITEM item = FindWindowItem(tree, path);
     if (!item) return false;
     SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    // The user sees the item painted, with its check box, before clicking it.
+    RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RECT text{};
     memcpy(&text, &item, sizeof item);  // TVM_GETITEMRECT takes the item in the rectangle
     if (!SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&text))) return false;
