@@ -9,7 +9,7 @@
 #include <projectdb/kw_com_params_opr.h>
 
 using Fields = CSysComParamsSetTable::CFieldInfo;
-using namespace SlabBeamRules;
+using namespace controls;
 
 namespace {
 
@@ -130,10 +130,10 @@ void recordCell(CGridCtrlForDataSet& grid, CGridCell cell, const CStringArray& n
     NDataModelDataSet* set = grid.GetDataSet();
     if (!set) return;
     const CString key = historyKey(grid, cell);
-    if (key.IsEmpty() || key == InputHistory::kNeverRemembered || notRemembered(names, key)) return;
+    if (key.IsEmpty() || key == controls::input_history::kNeverRemembered || notRemembered(names, key)) return;
     const CString value = set->GetAsString(grid.GetFieldName(cell.x), cell.y + 1);
     CString recorded;
-    if (InputHistory::Record(InputHistory::Read(key), value, recorded)) InputHistory::Write(key, recorded);
+    if (controls::input_history::Record(controls::input_history::Read(key), value, recorded)) controls::input_history::Write(key, recorded);
 }
 
 bool isNoEditorMode(int mode) { return mode >= 4 && mode <= 6; }
@@ -187,14 +187,14 @@ void CGridCtrl_ParmBanJin::InitGride(CGridCell cell) { recordCell(*this, cell, m
 
 int CGridCtrl_ParmBanJin::GetSimilarValue(CStringArray& entries, CString key, CString typed, CString& completion,
                                           int& matched) {
-    return InputHistory::GetSimilarValue(entries, key, typed, completion, matched);
+    return controls::input_history::GetSimilarValue(entries, key, typed, completion, matched);
 }
 
 int CGridCtrl_ParmBanJin::CompareStrings(CString typed, CString entry) {
-    return InputHistory::CompareStrings(typed, entry);
+    return controls::input_history::CompareStrings(typed, entry);
 }
 
-int CGridCtrl_ParmBanJin::Equals(wchar_t a, wchar_t b) { return InputHistory::Equals(a, b); }
+int CGridCtrl_ParmBanJin::Equals(wchar_t a, wchar_t b) { return controls::input_history::Equals(a, b); }
 
 void CGridCtrl_ParmBanJin::SetInputBUJIYI(CString name) { m_namesNotRemembered.Add(name); }
 
@@ -223,7 +223,7 @@ BOOL CGridCtrl_ParmLiang::IsCellLocked(CGridCell cell) {
         ends.a3 = DecimalOf(set->GetAsString(L"a3", cell.y + 1));
         ends.a4 = DecimalOf(set->GetAsString(L"a4", cell.y + 1));
     }
-    return SlabBeamRules::IsCellLocked(caption, cell.y, rows, ends);
+    return controls::IsCellLocked(caption, cell.y, rows, ends);
 }
 
 bool CGridCtrl_ParmLiang::Greyed(CGridCell cell) {
@@ -253,7 +253,7 @@ void CGridCtrl_ParmLiang::OfferHistory() {
     const CString key = HistoryKey(GetCellFocused());
     if (key.IsEmpty() || notRemembered(m_namesNotRemembered, key)) return;
     CStringArray entries;
-    InputHistory::PickList(InputHistory::Read(key), entries);
+    controls::input_history::PickList(controls::input_history::Read(key), entries);
     if (entries.GetSize() == 0) return;
     focused.SetEditStyle(kEditPickList);
     focused.SetPickList(entries);
@@ -310,7 +310,7 @@ void CGridCtrl_ParmLiang::EditChange(UINT ch, UINT repeat, UINT flags) {
     if (ch < 32 || ch > 255) return;
     CStringArray entries;
     const CString key = HistoryKey(GetCellFocused());
-    InputHistory::Entries(InputHistory::Read(key), entries);
+    controls::input_history::Entries(controls::input_history::Read(key), entries);
     if (entries.GetSize() == 0) return;
     CEdit* box = GetEditBox();
     if (!box) return;
@@ -328,13 +328,13 @@ void CGridCtrl_ParmLiang::InitGride(CGridCell cell) { recordCell(*this, cell, m_
 
 int CGridCtrl_ParmLiang::GetSimilarValue(CStringArray& entries, CString key, CString typed, CString& completion,
                                          int& matched) {
-    return InputHistory::GetSimilarValue(entries, key, typed, completion, matched);
+    return controls::input_history::GetSimilarValue(entries, key, typed, completion, matched);
 }
 
 int CGridCtrl_ParmLiang::CompareStrings(CString typed, CString entry) {
-    return InputHistory::CompareStrings(typed, entry);
+    return controls::input_history::CompareStrings(typed, entry);
 }
 
-int CGridCtrl_ParmLiang::Equals(wchar_t a, wchar_t b) { return InputHistory::Equals(a, b); }
+int CGridCtrl_ParmLiang::Equals(wchar_t a, wchar_t b) { return controls::input_history::Equals(a, b); }
 
 void CGridCtrl_ParmLiang::SetInputBUJIYI(CString name) { m_namesNotRemembered.Add(name); }

@@ -19,7 +19,7 @@ int WriteIniValue(CString section, CString key, CString value, CString file) {
     return WritePrivateProfileStringW(section, key, value, file) ? 1 : 0;
 }
 
-namespace InputHistory {
+namespace controls::input_history {
 
 CString FilePath() { return KwMfc::Fun::GetSysDataPath(frame::ModuleInstance()) + L"\\Grid.ini"; }
 
@@ -117,4 +117,4 @@ int GetSimilarValue(const CStringArray& entries, const CString&, const CString& 
     return 1;
 }
 
-}  // namespace InputHistory
+}  // namespace controls::input_history

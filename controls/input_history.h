@@ -20,7 +20,7 @@ KWCOMMONUI_API int ReadIniValue(CString section, CString key, CString& value, CS
 // Writes one ini value; 1 on success, 0 on failure.
 KWCOMMONUI_API int WriteIniValue(CString section, CString key, CString value, CString file);
 
-namespace InputHistory {
+namespace controls::input_history {
 
 constexpr int kMaxEntries = 10;
 constexpr int kMaxStoredLength = 999;
@@ -53,4 +53,4 @@ int Equals(wchar_t a, wchar_t b);
 int GetSimilarValue(const CStringArray& entries, const CString& key, const CString& typed, CString& completion,
                     int& matched);
 
-}  // namespace InputHistory
+}  // namespace controls::input_history

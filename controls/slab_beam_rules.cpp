@@ -4,7 +4,7 @@
 
 #include <cwchar>
 
-namespace SlabBeamRules {
+namespace controls {
 
 using Span = CKWLiangInputDataSet::CFieldInfo;
 
@@ -40,4 +40,4 @@ bool IsCellLocked(const CString& caption, int gridRow, int rowCount, const SpanE
     return IsEndSupportCaption(caption) && EndSupportsLocked(gridRow, rowCount, ends);
 }
 
-}  // namespace SlabBeamRules
+}  // namespace controls

@@ -4,7 +4,7 @@
 
 #include <mfc/cstring.h>
 
-namespace SlabBeamRules {
+namespace controls {
 
 // "a1" to "a4", "kh", "kc": never edited (exact, case-sensitive).
 bool IsAlwaysLockedCaption(const CString& caption);
@@ -23,4 +23,4 @@ bool EndSupportsLocked(int gridRow, int rowCount, const SpanEnds& ends);
 // Whether a cell of the column is locked on the row.
 bool IsCellLocked(const CString& caption, int gridRow, int rowCount, const SpanEnds& ends);
 
-}  // namespace SlabBeamRules
+}  // namespace controls

@@ -13,7 +13,7 @@ void PrintTo(const CString& text, std::ostream* out);
 
 namespace {
 
-using namespace InputHistory;
+using namespace controls::input_history;
 
 CString joined(const std::vector<CString>& entries) {
     CString text;

@@ -24,7 +24,7 @@ namespace {
 using Fields = CSysComParamsSetTable::CFieldInfo;
 
 TEST(SlabBeamRulesTest, EndSupportsLockOnTheEndSpansWithoutSupportLength) {
-    using namespace SlabBeamRules;
+    using namespace controls;
     struct Case {
         const wchar_t* caption;
         int row;
@@ -221,8 +221,8 @@ TEST(BeamGridTest, LockedCellsStayLockedForMouseAndKeys) {
     EXPECT_EQ(backgroundOf(dialog.m_grid, CGridCell(3, 0)), RGB(200, 200, 200));
     EXPECT_NE(backgroundOf(dialog.m_grid, CGridCell(2, 0)), RGB(200, 200, 200));  // a1: locked, not greyed
     EXPECT_NE(backgroundOf(dialog.m_grid, CGridCell(3, 2)), RGB(200, 200, 200));
-    EXPECT_EQ(InputHistory::Read(L"zkj"), L"7");
-    EXPECT_EQ(InputHistory::Read(L"sbzzzgj"), L"4|6");
+    EXPECT_EQ(controls::input_history::Read(L"zkj"), L"7");
+    EXPECT_EQ(controls::input_history::Read(L"sbzzzgj"), L"4|6");
     {
         // The slab grid never remembers.
         kwtest::SysDataFolder own;
@@ -257,8 +257,8 @@ TEST(BeamGridTest, LockedCellsStayLockedForMouseAndKeys) {
 TEST(BeamGridTest, TypedColumnsOfferTheirHistoryAndCompleteFromIt) {
     kwtest::SampleData samples(L"ProjectA");
     kwtest::SysDataFolder history;
-    InputHistory::Write(L"zkj", L"100|200|250|A1B|abx");
-    InputHistory::Write(L"kh", L"9");
+    controls::input_history::Write(L"zkj", L"100|200|250|A1B|abx");
+    controls::input_history::Write(L"kh", L"9");
     NDataModelDataSet set;
     fillSpans(set);
     kwtest::GridHost<CGridCtrl_ParmLiang> dialog(set, kSpanLayout);
@@ -301,8 +301,8 @@ TEST(BeamGridTest, TypedColumnsOfferTheirHistoryAndCompleteFromIt) {
     EXPECT_EQ(set.GetAsString(L"zkj", 2), L"250");
     EXPECT_EQ(afterAb, L"abx");
     EXPECT_EQ(nameStyle, int(kEditTyped));  // a name not remembered gets no history
-    EXPECT_EQ(InputHistory::Read(L"kh"), L"9");
-    EXPECT_EQ(InputHistory::Read(L"zkj"), L"100|200|250|A1B|abx");  // 250 again: not moved
+    EXPECT_EQ(controls::input_history::Read(L"kh"), L"9");
+    EXPECT_EQ(controls::input_history::Read(L"zkj"), L"100|200|250|A1B|abx");  // 250 again: not moved
 }
 
 }  // namespace

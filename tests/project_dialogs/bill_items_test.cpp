@@ -14,7 +14,7 @@
 
 #include <memory>
 
-using namespace project_testing;
+using namespace kwtest;
 
 namespace {
 

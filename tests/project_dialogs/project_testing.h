@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace project_testing {
+namespace kwtest {
 
 // Two groups: 柱 with one type, 基础 with a sub-typed type and type 1001,
 // which has no components.
@@ -83,9 +83,9 @@ inline HTREEITEM FindItem(CTreeCtrl& tree, const std::vector<std::wstring>& path
     return item;
 }
 
-}  // namespace project_testing
+}  // namespace kwtest
 
-namespace project_testing {
+namespace kwtest {
 
 // ---- a tree of a dialog the script drives, read through its window ----
 
@@ -167,4 +167,4 @@ inline bool ClickCheckBox(kwtest::DialogWindow& dialog, int treeId, const std::v
     return false;
 }
 
-}  // namespace project_testing
+}  // namespace kwtest
