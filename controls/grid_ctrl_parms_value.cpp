@@ -18,6 +18,12 @@ CGridCtrl_ParmsValue::~CGridCtrl_ParmsValue() = default;
 
 const CParmInputMode& CGridCtrl_ParmsValue::InputModeOf(int mode) const { return StandardParmInputMode(mode); }
 
+CString CGridCtrl_ParmsValue::ParmValueListOf(const CParmRow& row) { return row.Text(Fields::listdata); }
+
+CString CGridCtrl_ParmsValue::ParmRuleOf(const CParmRow& row) { return row.Text(Fields::checkreg); }
+
+void CGridCtrl_ParmsValue::ToStoredCode(CString& text) { ToCodeText(text); }
+
 void CGridCtrl_ParmsValue::SetDataSet(NDataModelDataSet* dataSet) {
     int row = GetRow();
     if (dataSet && dataSet->GetColNum(Fields::Hide) != -1) {
@@ -74,14 +80,18 @@ CString CGridCtrl_ParmsValue::GetEditText(CGridCell cell) {
         [&] { return text; });
 }
 
-int CGridCtrl_ParmsValue::CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName) {
+int CheckParmValueRule(const CString& name, const CString& value, int dataType, const CString& ruleName) {
     if (value.IsEmpty()) return 1;
-    if (dataType == 2 && ruleName.IsEmpty()) {
+    if (dataType == kDataTypeFormula && ruleName.IsEmpty()) {
         double result = 0;
         return CSpecConst_RegManager::Instance()->CheckString_SpecConst(-1, name, value, result);
     }
     if (!ruleName.IsEmpty()) return Globel_Function::CheckRegex_RegName(value, ruleName);
     return 1;
+}
+
+int CGridCtrl_ParmsValue::CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName) {
+    return CheckParmValueRule(name, value, dataType, ruleName);
 }
 
 void CGridCtrl_ParmsValue::SetEditText(CGridCell cell, CString& text) {
@@ -95,7 +105,7 @@ void CGridCtrl_ParmsValue::SetEditText(CGridCell cell, CString& text) {
     if (!row) return;
     GuardedCall(GuardedFault(L"Error:SetEditText%d,%d,%s", cell.x, cell.y, &text), [&] {
         CParmRow parm(*this, row);
-        if (parm.DataType() == kDataTypeCode) ToCodeText(text);
+        if (parm.DataType() == kDataTypeCode) ToStoredCode(text);
         InputModeOf(parm.Mode()).Store(parm, text);
     });
 }

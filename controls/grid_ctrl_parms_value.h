@@ -20,6 +20,7 @@
 #include <grid/dataset_grid.h>
 
 class CParmInputMode;
+class CParmRow;
 
 // Sent to the parent after an in-place edit of a parameter ended.
 constexpr int GN_PARM_EDITED = -185;
@@ -34,6 +35,11 @@ struct ParmEditNotify {
     ULONGLONG unused2[6];
     CUIntArray values;
 };
+
+// The value check of a parameter: 1 for an empty value; a formula
+// (kDataTypeFormula) without a rule when it evaluates with its special
+// constants; otherwise the rule's check, if there is a rule.
+int CheckParmValueRule(const CString& name, const CString& value, int dataType, const CString& ruleName);
 
 class KWCOMMONUI_API CGridCtrl_ParmsValue : public CGridCtrlForDataSet {
     DECLARE_DYNCREATE(CGridCtrl_ParmsValue)
@@ -86,9 +92,13 @@ protected:
     // The description of an input mode number: the standard one
     // (StandardParmInputMode) unless a grid of the family has its own.
     virtual const CParmInputMode& InputModeOf(int mode) const;
-    // 1 when the value passes: empty values always; a formula
-    // (kDataTypeFormula) without a rule when it evaluates with its special
-    // constants; otherwise the rule's check, if there is a rule.
+    // Where a row's value list and rule name come from: its "listdata" and
+    // "checkreg" fields, unless a grid of the family takes them elsewhere.
+    virtual CString ParmValueListOf(const CParmRow& row);
+    virtual CString ParmRuleOf(const CParmRow& row);
+    // A typed text of a code row (kDataTypeCode) as it is stored: ToCodeText.
+    virtual void ToStoredCode(CString& text);
+    // CheckParmValueRule.
     int CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName);
 
 private:

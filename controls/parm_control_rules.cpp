@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace ParmControlRules {
+namespace controls {
 
 CString PairValue(const CStringArray& pair, bool ticked) {
     if (ticked) return pair.GetSize() >= 2 ? pair[1] : CString(L"1");
@@ -22,4 +22,4 @@ int ValueIndexOf(const CStringArray& values, const CString& value) {
     return -1;
 }
 
-}  // namespace ParmControlRules
+}  // namespace controls

@@ -4,7 +4,7 @@
 #include <mfc/array.h>
 #include <mfc/cstring.h>
 
-namespace ParmControlRules {
+namespace controls {
 
 // The value a check box stands for, given its pair "off\on" split at '\':
 // ticked, the on-value ("1" without one); cleared, the off-value ("0"
@@ -19,4 +19,4 @@ int PairCheckFor(const CStringArray& pair, const CString& value);
 // The first position whose value equals the value ignoring case; -1 for none.
 int ValueIndexOf(const CStringArray& values, const CString& value);
 
-}  // namespace ParmControlRules
+}  // namespace controls

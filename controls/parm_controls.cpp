@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-using namespace ParmControlRules;
+using namespace controls;
 
 namespace {
 

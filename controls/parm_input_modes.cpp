@@ -46,8 +46,8 @@ int CParmRow::Integer(const wchar_t* field) const { return m_grid.m_dataSet->Get
 int CParmRow::Mode() const { return Integer(Fields::InputMode); }
 CString CParmRow::Name() const { return Text(Fields::parmname); }
 CString CParmRow::Value() const { return Text(Fields::parmvalue); }
-CString CParmRow::ValueList() const { return Text(Fields::listdata); }
-CString CParmRow::Rule() const { return Text(Fields::checkreg); }
+CString CParmRow::ValueList() const { return m_grid.ParmValueListOf(*this); }
+CString CParmRow::Rule() const { return m_grid.ParmRuleOf(*this); }
 int CParmRow::DataType() const { return Integer(Fields::DataType); }
 int CParmRow::ComType() const { return Integer(Fields::comtype); }
 CString CParmRow::InvalidMsg() const { return Text(Fields::InvalidMsg); }
@@ -95,12 +95,12 @@ int CParmListMode::EditStyle() const { return kEditPickList; }
 
 void CParmListMode::PrepareEditor(CParmRow& row) const {
     CGridCtrl_ParmsValue& grid = row.Grid();
-    grid.SetListValue(row.ValueList());
+    grid.SetListValue(ListOf(row));
     grid.GetColumns()[CGridCtrl_ParmsValue::kValueColumn].SetPickList(grid.GetListTexts());
 }
 
 CString CParmListMode::DisplayText(CParmRow& row, const CString& stored) const {
-    const CString list = row.ValueList();
+    const CString list = ListOf(row);
     if (list.IsEmpty()) return stored;
     CGridCtrl_ParmsValue& grid = row.Grid();
     grid.SetListValue(list);
@@ -113,7 +113,7 @@ CString CParmListMode::EditText(CParmRow& row, const CString& stored) const { re
 
 void CParmListMode::Store(CParmRow& row, CString& text) const {
     CGridCtrl_ParmsValue& grid = row.Grid();
-    grid.SetListValue(row.ValueList());
+    grid.SetListValue(ListOf(row));
     text = m_closed ? grid.GetInputMode2ListValue(text) : grid.GetListValue(text);
     storeIf(row.Passes(text), row, text);
 }

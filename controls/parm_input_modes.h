@@ -42,8 +42,11 @@ public:
     int Mode() const;
     CString Name() const;         // parmname
     CString Value() const;        // parmvalue
-    CString ValueList() const;    // listdata: the value list of the list modes
-    CString Rule() const;         // checkreg: the rule name of the value check, may be empty
+    // The value list of the list modes and the rule name of the value check
+    // (may be empty): "listdata" and "checkreg", or where the grid takes them
+    // (CGridCtrl_ParmsValue::ParmValueListOf, ParmRuleOf).
+    CString ValueList() const;
+    CString Rule() const;
     int DataType() const;         // datatype (controls::ParmDataType)
     int ComType() const;          // comtype
     CString InvalidMsg() const;   // InvalidMsg
@@ -117,8 +120,11 @@ public:
     void Store(CParmRow& row, CString& text) const override;
 
 protected:
+    // The row's list this mode offers, shows and converts through: its value list.
+    virtual CString ListOf(CParmRow& row) const { return row.ValueList(); }
     // The display text of a stored value; the value itself with no list.
     CString DisplayText(CParmRow& row, const CString& stored) const;
+    bool Closed() const { return m_closed; }
 
 private:
     bool m_closed;

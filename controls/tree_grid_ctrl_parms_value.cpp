@@ -1,7 +1,6 @@
 #include "controls/tree_grid_ctrl_parms_value.h"
 
-#include "frame/globel_function.h"
-#include "frame/specconst_reg_manager.h"
+#include "controls/grid_ctrl_parms_value.h"
 
 #include <baseclass/fun.h>
 #include <dataservice/shape_tables.h>
@@ -203,13 +202,7 @@ int CTreeGridCtrl_ParmsValue::SetDataSet(NDataModelDataSet* dataSet) {
 }
 
 int CTreeGridCtrl_ParmsValue::CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName) {
-    if (value.IsEmpty()) return 1;
-    if (dataType == 2 && ruleName.IsEmpty()) {
-        double result = 0;
-        return CSpecConst_RegManager::Instance()->CheckString_SpecConst(-1, name, value, result);
-    }
-    if (!ruleName.IsEmpty()) return Globel_Function::CheckRegex_RegName(value, ruleName);
-    return 1;
+    return CheckParmValueRule(name, value, dataType, ruleName);
 }
 
 int CTreeGridCtrl_ParmsValue::SetItemText(int row, int column, const CString& text) {
@@ -246,20 +239,7 @@ int CTreeGridCtrl_ParmsValue::SetItemText(int row, int column, const CString& te
     if (!CTreeGridCtrlForDataSet::SetItemText(row, kValueColumn, value)) return 0;
     // The cell shows the new value as its mode words it.
     ReSetInputMode(CCellID(row, kValueColumn));
-    if (m_hWnd) {
-        CWnd* owner = GetOwner();
-        if (!owner) owner = GetParent();
-        if (owner) {
-            GV_DISPINFO info{};
-            info.hdr.hwndFrom = m_hWnd;
-            info.hdr.idFrom = UINT_PTR(GetDlgCtrlID());
-            info.hdr.code = UINT(TGN_PARM_WRITTEN);
-            info.item.row = row;
-            info.item.col = column;
-            info.item.mask = 5;
-            owner->SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
-        }
-    }
+    SendMessageToParent(row, column, TGN_PARM_WRITTEN, GVIF_TEXT | GVIF_PARAM);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 #include "samples.h"
 
 #include <controls/grid_ctrl_parms_value.h>
+#include <controls/tt_combo_box.h>
 #include <dataservice/sys_com_params_set_table.h>
 
 namespace demo {
@@ -137,13 +138,62 @@ void editParameter(CWnd* window, const CString& name) {
     }
 }
 
+// A tooltip combo box of joint kinds, one of them too long for the box and
+// one disabled.
+class CComboSampleWindow : public CSampleWindow {
+public:
+    BOOL CreateWindowAndCombo(CWnd* owner) {
+        if (!CreateFrame(owner, L"连接方式", CRect(180, 120, 520, 400), L"指向过长的项可看到完整文字；闪光对焊暂不能选。", 12))
+            return FALSE;
+        CRect place = ControlRect();
+        HWND combo = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST,
+                                       place.left + 10, place.top + 10, 150, 200, m_hWnd, HMENU(INT_PTR(kGridId)),
+                                       AfxGetInstanceHandle(), nullptr);
+        ::SendMessageW(combo, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
+        if (!m_combo.SubclassWindow(combo)) return FALSE;
+        m_combo.SetDataList(L"绑扎\\1;直螺纹连接（直径16及以上的纵筋，含加锁母）\\2;电渣压力焊\\3;闪光对焊\\4;");
+        m_combo.SetDisabledItem(3, 1);
+        m_combo.SetTipText(0, L"搭接长度按规范计算");
+        m_combo.SetValue(L"1");
+        ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+    CTTComboBox& Combo() { return m_combo; }
+
+private:
+    CTTComboBox m_combo;
+};
+
+CWnd* openCombo(CWnd* owner, CString& error) {
+    auto* window = new CComboSampleWindow;
+    if (window->CreateWindowAndCombo(owner)) return window;
+    if (window->m_hWnd) window->DestroyWindow();  // deletes it
+    else delete window;
+    error = L"无法创建连接方式下拉框";
+    return nullptr;
+}
+
+// Drops the list and points at the long item, whose tip then shows.
+void pointAtLongItem(CWnd* window) {
+    auto* sample = dynamic_cast<CComboSampleWindow*>(window);
+    if (!sample) return;
+    CTTComboBox& combo = sample->Combo();
+    combo.ShowDropDown(TRUE);
+    CWnd* list = combo.GetListBox();
+    if (!list) return;
+    RECT item;
+    list->SendMessage(LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    list->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2));
+}
+
 }  // namespace
 
 std::vector<WindowSample> ControlWindowSamples() {
     return {{L"表格(&T)", L"构件参数(&C)...", &openGrid,
              {{nullptr, L"grid_component_parameters.png"},
               // The pick list of a yes/no parameter open.
-              {[](CWnd* window) { editParameter(window, L"sfjm"); }, L"grid_component_parameters_edit.png"}}}};
+              {[](CWnd* window) { editParameter(window, L"sfjm"); }, L"grid_component_parameters_edit.png"}}},
+            {L"控件(&K)", L"提示下拉框(&P)...", &openCombo, {{&pointAtLongItem, L"combo_tooltip_item.png"}}}};
 }
 
 }  // namespace demo

@@ -15,3 +15,10 @@
 // (the dialogs, then the windows), numbered from here.
 #define ID_DEMO_SAMPLE_FIRST 41000
 #define ID_DEMO_SAMPLE_LAST 41999
+
+// The parameter controls' sample dialog.
+#define IDD_DEMO_PARM_CONTROLS 21000
+#define IDC_DEMO_PARM_CHECK 21001
+#define IDC_DEMO_PARM_COMBO 21002
+#define IDC_DEMO_PARM_COLOR 21003
+#define IDC_DEMO_PARM_EDIT 21004

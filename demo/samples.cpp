@@ -15,13 +15,15 @@ std::vector<Sample> joined(std::initializer_list<std::vector<Sample>> lists) {
 
 const std::vector<DialogSample>& DialogSamples() {
     static const std::vector<DialogSample> samples =
-        joined({FrameDialogSamples(), RebarDialogSamples(), ShapeDialogSamples()});
+        joined({FrameDialogSamples(), RebarDialogSamples(), ShapeDialogSamples(), ParmControlDialogSamples(),
+                 ProjectSelectionDialogSamples()});
     return samples;
 }
 
 const std::vector<WindowSample>& WindowSamples() {
     static const std::vector<WindowSample> samples =
-        joined({DiagramWindowSamples(), ControlWindowSamples(), RebarWindowSamples(), ShapeWindowSamples()});
+        joined({DiagramWindowSamples(), ControlWindowSamples(), ParameterGridWindowSamples(), RebarWindowSamples(),
+                ShapeWindowSamples(), ProjectWindowSamples(), ProjectSelectionWindowSamples()});
     return samples;
 }
 

@@ -46,6 +46,11 @@ std::vector<DialogSample> RebarDialogSamples();
 std::vector<WindowSample> RebarWindowSamples();
 std::vector<DialogSample> ShapeDialogSamples();
 std::vector<WindowSample> ShapeWindowSamples();
+std::vector<WindowSample> ProjectWindowSamples();
+std::vector<WindowSample> ParameterGridWindowSamples();
+std::vector<DialogSample> ParmControlDialogSamples();
+std::vector<DialogSample> ProjectSelectionDialogSamples();
+std::vector<WindowSample> ProjectSelectionWindowSamples();
 
 // All of them, in menu order.
 const std::vector<DialogSample>& DialogSamples();

@@ -141,6 +141,7 @@ void CDlg_ChooseGraph::initRestricted() {
 void CDlg_ChooseGraph::show(const std::vector<int>& figures) {
     CArray<CMemFile*, CMemFile*> drawings;
     m_shownIds.clear();
+    CSteeldiagramManager::Instance()->PreloadDiagramFiles(figures);
     for (int figure : figures) {
         CMemFile* drawing = CSteeldiagramManager::Instance()->GetDiagramFile(figure);
         if (!drawing) continue;

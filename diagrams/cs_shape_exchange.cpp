@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-namespace cs_shapes {
+namespace diagrams {
 
 namespace {
 using Table = CProject_CustomizeSteelDiagramTable;
@@ -20,11 +20,11 @@ bool validRow(const Table& rows, int row, std::set<CString>& ids, std::set<int>&
 }
 }  // namespace
 
-bool IsExchangeExtension(const CString& extension) {
+bool IsCsShapeFileExtension(const CString& extension) {
     return extension.CompareNoCase(L"kwjt") == 0 || extension.CompareNoCase(L"kwdb") == 0;
 }
 
-int ImportFile(const CString& path, CString& error) {
+int ImportCsShapeFile(const CString& path, CString& error) {
     CConnect_sqlite file;
     if (!file.ConnectBase(path, CSQLiteDatabase::ReadOnly)) {
         error = file.GetLastError();
@@ -52,7 +52,7 @@ int ImportFile(const CString& path, CString& error) {
     return CAccessProject_CustomizeSteelDiagramTable().ReplaceAll(valid, error);
 }
 
-int ExportFile(const CString& path, CString& error) {
+int ExportCsShapeFile(const CString& path, CString& error) {
     std::unique_ptr<CSQLDataSet> shapes(CAccessProject_CustomizeSteelDiagramTable().GetDataSet());
     if (!shapes) {
         error = L"the project's customised shapes cannot be read";
@@ -78,4 +78,4 @@ int ExportFile(const CString& path, CString& error) {
     return count;
 }
 
-}  // namespace cs_shapes
+}  // namespace diagrams

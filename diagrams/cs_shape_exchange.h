@@ -6,11 +6,11 @@
 
 #include <mfc/cstring.h>
 
-namespace cs_shapes {
+namespace diagrams {
 
 // Whether a file extension (without the dot) names an exchange file:
 // "kwjt" or "kwdb", in any case.
-bool IsExchangeExtension(const CString& extension);
+bool IsCsShapeFileExtension(const CString& extension);
 
 // Replaces the open project's customised shapes by the valid rows of the
 // file (an id holding "Z", a customised log id; each id and log id once),
@@ -18,11 +18,11 @@ bool IsExchangeExtension(const CString& extension);
 // with the reason in error when the file cannot be opened, is no exchange
 // file, holds no valid row or the project cannot take them: the project's
 // shapes then stay as they were.
-int ImportFile(const CString& path, CString& error);
+int ImportCsShapeFile(const CString& path, CString& error);
 
 // Writes every customised shape of the open project into the file, which is
 // created when missing and whose earlier rows are replaced. The number of
 // rows written, or -1 with the reason in error (the file then stays as it was).
-int ExportFile(const CString& path, CString& error);
+int ExportCsShapeFile(const CString& path, CString& error);
 
-}  // namespace cs_shapes
+}  // namespace diagrams

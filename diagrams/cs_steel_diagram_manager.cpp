@@ -98,8 +98,8 @@ void CDlg_CsSteelDiagramManager::OnImport() {
                        L"kwdb FILES (*.kwdb)|*.kwdb|kwjt Files (*.kwjt)|*.kwjt||", this);
     if (dialog.DoModal() != IDOK) return;
     CString error;
-    if (!cs_shapes::IsExchangeExtension(dialog.GetFileExt()) ||
-        cs_shapes::ImportFile(dialog.GetPathName(), error) < 0) {
+    if (!diagrams::IsCsShapeFileExtension(dialog.GetFileExt()) ||
+        diagrams::ImportCsShapeFile(dialog.GetPathName(), error) < 0) {
         UIFunction::KWMessageBox(L"导入失败！", L"", MB_OK);
         return;
     }
@@ -114,7 +114,8 @@ void CDlg_CsSteelDiagramManager::OnExport() {
     CFileDialog dialog(FALSE, L".kwjt", nullptr, kFileDialogFlags, L"kwjt Files (*.kwjt)|*.kwjt||", this);
     if (dialog.DoModal() != IDOK) return;
     CString error;
-    if (cs_shapes::ExportFile(dialog.GetPathName(), error) < 0) UIFunction::KWMessageBox(L"导出失败！", L"", MB_OK);
+    if (diagrams::ExportCsShapeFile(dialog.GetPathName(), error) < 0)
+        UIFunction::KWMessageBox(L"导出失败！", L"", MB_OK);
 }
 
 // ---- CDlg_CsSteelPickUpSet ----

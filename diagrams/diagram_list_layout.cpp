@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-namespace diagram_list {
+namespace diagrams {
 
-Layout ComputeLayout(int width, int height, int cellWidth, int cellHeight, int count) {
-    Layout layout;
+DiagramListLayout ComputeLayout(int width, int height, int cellWidth, int cellHeight, int count) {
+    DiagramListLayout layout;
     if (cellWidth <= 0 || cellHeight <= 0) return layout;
     width = std::max(width, 0);
     height = std::max(height, 0);
@@ -17,12 +17,12 @@ Layout ComputeLayout(int width, int height, int cellWidth, int cellHeight, int c
     return layout;
 }
 
-int ClampTopRow(int row, const Layout& layout) {
+int ClampTopRow(int row, const DiagramListLayout& layout) {
     if (layout.nRows <= 0) return 0;
     return std::clamp(row, 0, layout.nRows - 1);
 }
 
-int ScrollRequest(int code, int top, int trackPos, const Layout& layout) {
+int ScrollRequest(int code, int top, int trackPos, const DiagramListLayout& layout) {
     switch (code) {
     case SB_LINEUP: return top - 1;
     case SB_LINEDOWN: return top + 1;
@@ -36,7 +36,7 @@ int ScrollRequest(int code, int top, int trackPos, const Layout& layout) {
     }
 }
 
-ScrollValues WantedScroll(const Layout& layout, int top) {
+ScrollValues WantedScroll(const DiagramListLayout& layout, int top) {
     ScrollValues values;
     values.max = layout.nVisRows >= layout.nRows ? 0 : layout.nRows - 1;
     values.page = layout.nVisRows;
@@ -44,4 +44,4 @@ ScrollValues WantedScroll(const Layout& layout, int top) {
     return values;
 }
 
-}  // namespace diagram_list
+}  // namespace diagrams

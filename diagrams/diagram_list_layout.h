@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-namespace diagram_list {
+namespace diagrams {
 
-struct Layout {
+struct DiagramListLayout {
     int nRows = 0;     // rows needed for all drawings
     int nCols = 0;     // columns that fit (at least 1)
     int nCells = 0;    // cell windows: every row that shows at least in part
@@ -16,14 +16,14 @@ struct Layout {
 
 // The layout of count drawings in a client area of width x height. A cell
 // size of 0 or less means no layout: everything 0.
-Layout ComputeLayout(int width, int height, int cellWidth, int cellHeight, int count);
+DiagramListLayout ComputeLayout(int width, int height, int cellWidth, int cellHeight, int count);
 
 // The row clamped into the drawings' rows; 0 when there are none.
-int ClampTopRow(int row, const Layout& layout);
+int ClampTopRow(int row, const DiagramListLayout& layout);
 
 // The top row a WM_VSCROLL code asks for, from the current top row and the
 // scroll bar's track position, before clamping.
-int ScrollRequest(int code, int top, int trackPos, const Layout& layout);
+int ScrollRequest(int code, int top, int trackPos, const DiagramListLayout& layout);
 
 struct ScrollValues {
     int min = 0;
@@ -32,6 +32,6 @@ struct ScrollValues {
     int pos = 0;
 };
 // What the vertical scroll bar shows for the layout and top row.
-ScrollValues WantedScroll(const Layout& layout, int top);
+ScrollValues WantedScroll(const DiagramListLayout& layout, int top);
 
-}  // namespace diagram_list
+}  // namespace diagrams

@@ -35,9 +35,9 @@ BOOL CDialog_ChooseWP::OnInitDialog() {
     CDialog_Common::OnInitDialog();
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
     m_list.InsertColumn(0, L"网片形式", LVCFMT_LEFT, 120);
-    const std::vector<diagram::MeshForm> forms = diagram::MeshFormsOf(m_nMode);
+    const std::vector<diagrams::MeshForm> forms = diagrams::MeshFormsOf(m_nMode);
     for (size_t i = 0; i < forms.size(); ++i) m_list.InsertItem(int(i), forms[i].text);
-    const int preset = diagram::MeshFormIndexOf(forms, m_strForm);
+    const int preset = diagrams::MeshFormIndexOf(forms, m_strForm);
     // Selecting the item shows its drawing (LVN_ITEMCHANGED).
     m_list.SetItemState(preset, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     m_list.EnsureVisible(preset, FALSE);
@@ -55,7 +55,7 @@ void CDialog_ChooseWP::ShowSelected() {
     POSITION position = m_list.GetFirstSelectedItemPosition();
     if (!position) return;
     const int item = m_list.GetNextSelectedItem(position);
-    const std::vector<diagram::MeshForm> forms = diagram::MeshFormsOf(m_nMode);
+    const std::vector<diagrams::MeshForm> forms = diagrams::MeshFormsOf(m_nMode);
     if (item < 0 || item >= int(forms.size())) return;
     m_strForm = forms[size_t(item)].text;
 
@@ -71,7 +71,7 @@ void CDialog_ChooseWP::ShowSelected() {
         // The id names the shown drawing only once it loaded.
         m_nGraphId = forms[size_t(item)].graphId;
         CStringArray names, values, infos;
-        diagram::ParseMeshParameters(m_strParameters, names, values);
+        diagrams::ParseMeshParameters(m_strParameters, names, values);
         for (INT_PTR i = 0; i < names.GetSize(); ++i) infos.Add(CString());
         m_view.SetParmsValue(names, values, infos);
         m_view.ZoomAll();
@@ -89,7 +89,7 @@ void CDialog_ChooseWP::OnOK() {
             values.Add((*parms)[i].m_strParmValue);
         }
         delete parms;
-        m_strParameters = diagram::MeshParameterString(names, values);
+        m_strParameters = diagrams::MeshParameterString(names, values);
     }
     // No item selected: the form last selected stays.
     POSITION position = m_list.GetFirstSelectedItemPosition();

@@ -2,7 +2,7 @@
 // list ("W-1", "W-2", ...) and fills in its dimensions on the form's
 // parametric drawing.
 //
-// The mode picks the family of forms (see diagram::MeshFormsOf). The input
+// The mode picks the family of forms (see diagrams::MeshFormsOf). The input
 // parameter string ("name$value;" items) is handed to every drawing shown;
 // OK rebuilds it from the shown drawing's parameters. When the selected
 // form has no drawing the view stays empty and OK hands the input string

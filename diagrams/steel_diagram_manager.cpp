@@ -73,6 +73,26 @@ CMemFile* CSteeldiagramManager::GetDiagramFile(int id) {
     return file;
 }
 
+void CSteeldiagramManager::PreloadDiagramFiles(const std::vector<int>& figures) {
+    // A few shapes are read one by one; a pass over the library pays from a handful on.
+    constexpr size_t kFewShapes = 8;
+    std::vector<int> missing;
+    CMemFile* file = nullptr;
+    for (int id : figures)
+        if (id > 0 && !CAccessProject_CustomizeSteelDiagramTable::IsCustomizeId(id) && !m_mapDiagrams.Lookup(id, file))
+            missing.push_back(id);
+    if (missing.size() < kFewShapes) return;
+    std::vector<CAccessSysData_SteelDiagramTable::Drawing> drawings;
+    CAccessSysData_SteelDiagramTable().GetSteeldiagrams(missing, drawings);
+    for (const auto& drawing : drawings) {
+        if (m_mapDiagrams.Lookup(drawing.id, file)) {
+            delete[] drawing.buffer;
+            continue;
+        }
+        m_mapDiagrams.SetAt(drawing.id, makeFile(drawing.buffer, drawing.length));
+    }
+}
+
 CMemFile* CSteeldiagramManager::GetCsDiagramFile(const CString& name) {
     followProject();
     CMemFile* file = nullptr;

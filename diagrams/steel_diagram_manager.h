@@ -37,6 +37,10 @@ public:
     // The drawing of a figure number or of a customised shape's log id; null
     // when the shape has none.
     CMemFile* GetDiagramFile(int id);
+    // Reads the system drawings of the figure numbers that are not cached yet
+    // in one pass, so that a list of many shapes opens without one database
+    // question per shape; GetDiagramFile then finds them cached.
+    void PreloadDiagramFiles(const std::vector<int>& figures);
     // The drawing of a customised shape by its text id; null when it has none.
     CMemFile* GetCsDiagramFile(const CString& name);
     // Forgets the name's entry; 1 when there was one, else 0.

@@ -69,7 +69,7 @@ void CVectorDiagram::OnPaint() {
     bool painted = false;
     try {
         GetCommandOperation()->EndCommand();
-        CMemDC dc(&paint, &client);
+        CMemDC dc(&paint, &client, false);  // the cell paints all of itself
         paintCell(dc, client);
         drawFrame(dc, client, m_bSelect != 0);
         painted = true;
@@ -150,7 +150,7 @@ void CVectorDiagramList::OnLButtonDown(UINT, CPoint) { Default(); }
 CVectorDiagramList::DrawInfo CVectorDiagramList::CalDrawInfo() {
     CRect client;
     if (GetSafeHwnd()) GetClientRect(&client);
-    m_DrawInfo = diagram_list::ComputeLayout(client.Width(), client.Height(), m_nDiaWidth, m_nDiaHeight, m_nDiaCount);
+    m_DrawInfo = diagrams::ComputeLayout(client.Width(), client.Height(), m_nDiaWidth, m_nDiaHeight, m_nDiaCount);
     return m_DrawInfo;
 }
 
@@ -199,9 +199,21 @@ CVectorDiagram* CVectorDiagramList::GetCell(int index) const {
     return static_cast<CVectorDiagram*>(m_arrDiagrams[index]);
 }
 
+namespace {
+// Shows or hides a cell only when that changes something: every call is a
+// round trip to the window system.
+void showCell(CWnd* cell, bool show) {
+    if (((cell->GetStyle() & WS_VISIBLE) != 0) != show) cell->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+}  // namespace
+
 void CVectorDiagramList::RedrawVector() {
     const int cells = GetCellCount();
-    for (int i = 0; i < cells; ++i) GetCell(i)->ResetVectorView();
+    // Every cell is reset (as ResetVectorView does) and repainted once at the end.
+    for (int i = 0; i < cells; ++i) {
+        GetCell(i)->CancelEdit();
+        GetCell(i)->GetDocument()->Reset();
+    }
     int drawing = std::max(m_nTopRow, 0) * m_DrawInfo.nCols;
     int cell = 0;
     for (; drawing < m_arrVectorFiles.GetSize() && cell < cells; ++drawing, ++cell) {
@@ -209,7 +221,7 @@ void CVectorDiagramList::RedrawVector() {
         CVectorDiagram* view = GetCell(cell);
         if (!file || file->GetLength() == 0) {
             // An empty cell keeps its place, so that every cell stands for its drawing's index.
-            view->ShowWindow(SW_SHOW);
+            showCell(view, true);
             continue;
         }
         view->GetDocument()->OpenDocument(file);
@@ -218,12 +230,11 @@ void CVectorDiagramList::RedrawVector() {
             view->SetSelect(1);
             if (m_pSelVectorDataSet) view->SetParmValue_DataSet(m_pSelVectorDataSet);
         }
-        view->Invalidate();
-        view->ShowWindow(SW_SHOW);
+        showCell(view, true);
         view->ZoomAll();
     }
-    for (; cell < cells; ++cell) GetCell(cell)->ShowWindow(SW_HIDE);
-    for (int i = 0; i < cells; ++i) GetCell(i)->Invalidate();
+    for (; cell < cells; ++cell) showCell(GetCell(cell), false);
+    for (int i = 0; i < cells; ++i) GetCell(i)->Invalidate(FALSE);
 }
 
 void CVectorDiagramList::storeTopRow(int row) {
@@ -232,13 +243,13 @@ void CVectorDiagramList::storeTopRow(int row) {
 }
 
 void CVectorDiagramList::SetTopRow(int row) {
-    const int clamped = diagram_list::ClampTopRow(row, m_DrawInfo);
+    const int clamped = diagrams::ClampTopRow(row, m_DrawInfo);
     if (clamped != m_nTopRow) storeTopRow(clamped);
 }
 
 void CVectorDiagramList::ReSetVectorPos() {
     const int cols = std::max(m_DrawInfo.nCols, 1);
-    storeTopRow(diagram_list::ClampTopRow(m_nSelItem / cols, m_DrawInfo));
+    storeTopRow(diagrams::ClampTopRow(m_nSelItem / cols, m_DrawInfo));
     UpdateVScroll();
 }
 
@@ -261,7 +272,7 @@ void CVectorDiagramList::UpdateVScroll() {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     GetScrollInfo(SB_VERT, &info, SIF_ALL);
-    const diagram_list::ScrollValues wanted = diagram_list::WantedScroll(m_DrawInfo, m_nTopRow);
+    const diagrams::ScrollValues wanted = diagrams::WantedScroll(m_DrawInfo, m_nTopRow);
     if (info.nMin == wanted.min && info.nMax == wanted.max && int(info.nPage) == wanted.page && info.nPos == wanted.pos)
         return;
     info.fMask = SIF_ALL;
@@ -276,7 +287,7 @@ void CVectorDiagramList::OnVScroll(UINT code, UINT position, CScrollBar* bar) {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     GetScrollInfo(SB_VERT, &info, SIF_ALL);
-    SetTopRow(diagram_list::ScrollRequest(int(code), m_nTopRow, info.nTrackPos, m_DrawInfo));
+    SetTopRow(diagrams::ScrollRequest(int(code), m_nTopRow, info.nTrackPos, m_DrawInfo));
     UpdateVScroll();
     CWnd::OnVScroll(code, position, bar);
 }

@@ -69,7 +69,7 @@ private:
 class KWCOMMONUI_API CVectorDiagramList : public CWnd {
     DECLARE_DYNAMIC(CVectorDiagramList)
 public:
-    using DrawInfo = diagram_list::Layout;
+    using DrawInfo = diagrams::DiagramListLayout;
     static constexpr const wchar_t* kClassName = L"VectorDiagramListClass";
     // The pitch the lists start with.
     static constexpr int kDefaultDiaWidth = 150;

@@ -2,7 +2,7 @@
 
 #include <baseclass/fun.h>
 
-namespace diagram {
+namespace diagrams {
 
 std::vector<MeshForm> MeshFormsOf(int mode) {
     const int count = mode ? 10 : 7;
@@ -42,4 +42,4 @@ CString MeshParameterString(const CStringArray& names, const CStringArray& value
     return text;
 }
 
-}  // namespace diagram
+}  // namespace diagrams

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace diagram {
+namespace diagrams {
 
 struct MeshForm {
     CString text;  // "W-1", "W-2", ...
@@ -23,4 +23,4 @@ int MeshFormIndexOf(const std::vector<MeshForm>& forms, const CString& form);
 void ParseMeshParameters(const CString& parameters, CStringArray& names, CStringArray& values);
 CString MeshParameterString(const CStringArray& names, const CStringArray& values);
 
-}  // namespace diagram
+}  // namespace diagrams

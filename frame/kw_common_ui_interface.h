@@ -102,6 +102,14 @@ public:
     int JugeDjxsZj(CString range);
     int ChangeWithZj(NDataModelDataSet* dataSet, const int& row, const CString& range);
 
+    // ---- project_dialogs/bill_items_openers.cpp ----
+    // The project's own bill items and their norm items for the node of the
+    // bill library: the user adds, deletes and picks. After OK, 1, with the
+    // changes written to the project database and the picked bill item and
+    // its norm items in a new dataset that the caller deletes; otherwise 0,
+    // the pointer untouched and nothing written.
+    int AddQdde(const CString& nodeCode, NDataModelDataSet*& chosen, CWnd* parent);
+
     // ---- project_dialogs/item_features_openers.cpp ----
     // Lets the user edit a bill item's feature lines and fill them from the
     // variables (rows of "name" and "value"); new lines get the item number.

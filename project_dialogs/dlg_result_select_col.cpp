@@ -24,7 +24,7 @@ void CDlg_Result_SelectCol::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_RESULT_COL_TREE, m_tree);
 }
 
-CString CDlg_Result_SelectCol::LayoutText() const { return project::kResultGridLayout; }
+CString CDlg_Result_SelectCol::LayoutText() const { return project_dialogs::kResultGridLayout; }
 
 BOOL CDlg_Result_SelectCol::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -40,7 +40,7 @@ BOOL CDlg_Result_SelectCol::OnInitDialog() {
 void CDlg_Result_SelectCol::FillTree() {
     m_strLayout = LayoutText();
     std::vector<std::pair<CString, CString>> columns;
-    m_bListed = project::ResultColumnsOf(m_strLayout, columns) && !columns.empty();
+    m_bListed = project_dialogs::ResultColumnsOf(m_strLayout, columns) && !columns.empty();
     if (!m_bListed) return;
     for (const auto& [caption, name] : columns) {
         m_tree.InsertItem(caption, TVI_ROOT, TVI_LAST);
@@ -53,7 +53,7 @@ void CDlg_Result_SelectCol::SetChecks() {
     const LONG_PTR style = GetWindowLongPtrW(m_tree.m_hWnd, GWL_STYLE);
     SetWindowLongPtrW(m_tree.m_hWnd, GWL_STYLE, style & ~LONG_PTR(TVS_CHECKBOXES));
     SetWindowLongPtrW(m_tree.m_hWnd, GWL_STYLE, style | TVS_CHECKBOXES);
-    const std::vector<CString> hidden = project::HiddenColumnNames(CProjectInfoOpr().GetInvisibleColumns());
+    const std::vector<CString> hidden = project_dialogs::HiddenColumnNames(CProjectInfoOpr().GetInvisibleColumns());
     for (HTREEITEM item = m_tree.GetRootItem(); item; item = m_tree.GetNextSiblingItem(item)) {
         CString name;
         m_mapColumns.Lookup(m_tree.GetItemText(item), name);
@@ -95,7 +95,7 @@ void CDlg_Result_SelectCol::OnOK() {
         CString name;
         if (m_mapColumns.Lookup(m_tree.GetItemText(item), name)) hidden.push_back(name);
     }
-    if (!CProjectInfoOpr().SetInvisibleColumns(project::HiddenColumnSetting(hidden))) {
+    if (!CProjectInfoOpr().SetInvisibleColumns(project_dialogs::HiddenColumnSetting(hidden))) {
         UIFunction::KWMessageBox(L"显示列的设置未能保存到工程!", L"", MB_ICONWARNING);
         return;
     }

@@ -1,5 +1,6 @@
 #include "project_dialogs/floor_gj_tree_ctrl.h"
 
+#include <dataservice/connect_manager.h>
 #include <projectdb/structure_tables.h>
 
 #include <msxml2.h>
@@ -153,11 +154,15 @@ CFloor_GJTreeCtrl::CNodeInfo* CFloor_GJTreeCtrl::recordOf(HTREEITEM item) const 
 }
 
 HTREEITEM CFloor_GJTreeCtrl::InsertItem_Own(HTREEITEM parent, const CString& caption, CNodeInfo* record) {
-    HTREEITEM item = InsertItem(caption, 0, 0, parent, TVI_LAST);
-    if (item)
-        SetItemData(item, reinterpret_cast<DWORD_PTR>(record));
-    else
-        delete record;
+    // The record goes in with the item, which is the same as setting it after.
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = parent;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
+    insert.item.pszText = const_cast<LPWSTR>(caption.GetString());
+    insert.item.lParam = reinterpret_cast<LPARAM>(record);
+    HTREEITEM item = InsertItem(&insert);
+    if (!item) delete record;
     return item;
 }
 
@@ -178,8 +183,10 @@ void CFloor_GJTreeCtrl::FreeNodeInfo(HTREEITEM item) {
         HTREEITEM sibling = pending.back();
         pending.pop_back();
         for (; sibling; sibling = GetNextSiblingItem(sibling)) {
-            delete recordOf(sibling);
-            SetItemData(sibling, 0);
+            if (CNodeInfo* record = recordOf(sibling)) {
+                delete record;
+                SetItemData(sibling, 0);
+            }
             if (HTREEITEM child = GetChildItem(sibling)) pending.push_back(child);
         }
     }
@@ -203,6 +210,10 @@ int CFloor_GJTreeCtrl::InitTree(int mode, CString xml, int mutiState, int floorF
     }
     std::vector<ComTypeNode> groups;
     if (!project_dialogs::ReadComTypeHierarchy(xml, groups)) return 0;
+
+    // One read transaction for the many small reads, and one repaint at the end.
+    CProjectReadBatch batch(mode <= 1 ? CKwDataBase::ProjectData : CKwDataBase::ExternProjectData);
+    SendMessage(WM_SETREDRAW, FALSE);
 
     HTREEITEM top = InsertItem_Own(TVI_ROOT, L"所有构件", new CNodeInfo(kNoFloor, 0, 0, L"所有构件", kTopLevel));
     std::unique_ptr<NDataModelDataSet> floors = floorsOf(mode);
@@ -271,6 +282,8 @@ int CFloor_GJTreeCtrl::InitTree(int mode, CString xml, int mutiState, int floorF
             }
         }
     }
+    SendMessage(WM_SETREDRAW, TRUE);
+    Invalidate();
     return 1;
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace project {
+namespace project_dialogs {
 
 const wchar_t kResultGridLayout[] =
     L"<?xml version=\"1.0\" encoding=\"GB2312\" ?><GridSet><GridHeaderFace>"
@@ -95,4 +95,4 @@ CString HiddenColumnSetting(const std::vector<CString>& names) {
     return setting;
 }
 
-}  // namespace project
+}  // namespace project_dialogs

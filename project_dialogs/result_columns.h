@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace project {
+namespace project_dialogs {
 
 // The layout of the host's rebar result grid (GridSet, GridHeaderFace with a
 // Section per column).
@@ -22,4 +22,4 @@ std::vector<CString> HiddenColumnNames(const CString& setting);
 // The setting of the given names: joined by ';', no separator after the last.
 CString HiddenColumnSetting(const std::vector<CString>& names);
 
-}  // namespace project
+}  // namespace project_dialogs

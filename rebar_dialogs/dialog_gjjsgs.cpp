@@ -76,15 +76,15 @@ BOOL CDialog_Gjjsgs::OnInitDialog() {
     return TRUE;
 }
 
-rebar::StirrupZones CDialog_Gjjsgs::Zones() const {
-    rebar::StirrupZones zones;
+rebar_dialogs::StirrupZones CDialog_Gjjsgs::Zones() const {
+    rebar_dialogs::StirrupZones zones;
     for (int i = 0; i < 8; ++i) zones[size_t(i)] = m_pDataSet->GetAsString(kValue, i + 1);
     return zones;
 }
 
 bool CDialog_Gjjsgs::Evaluate() {
     int count = 0;
-    if (!rebar::StirrupCount(m_strFormula, Zones(), count)) {
+    if (!rebar_dialogs::StirrupCount(m_strFormula, Zones(), count)) {
         m_strResult.Empty();
         UpdateData(FALSE);
         UIFunction::KWMessageBox(kFormulaFault, L"", MB_ICONWARNING);
@@ -116,7 +116,7 @@ void CDialog_Gjjsgs::OnBeforeStore(NMHDR* header, LRESULT* result) {
     const CString field = m_grid.GetFieldName(notify.column);
     const CString old = m_pDataSet->GetAsString(field, row);
     m_pDataSet->SetAsString(field, row, notify.text);
-    const CString fault = rebar::StirrupZoneError(Zones());
+    const CString fault = rebar_dialogs::StirrupZoneError(Zones());
     if (!fault.IsEmpty()) {
         m_pDataSet->SetAsString(field, row, old);
         UIFunction::KWMessageBox(fault, L"", MB_ICONWARNING);
@@ -135,7 +135,7 @@ void CDialog_Gjjsgs::OnFormulaKillFocus() {
 void CDialog_Gjjsgs::OnOK() {
     m_grid.SetEditing(FALSE);
     if (!UpdateData(TRUE)) return;
-    const CString fault = rebar::StirrupZoneError(Zones());
+    const CString fault = rebar_dialogs::StirrupZoneError(Zones());
     if (!fault.IsEmpty()) {
         UIFunction::KWMessageBox(fault, L"", MB_ICONWARNING);
         return;

@@ -44,7 +44,7 @@ protected:
     afx_msg void OnBeforeStore(NMHDR* header, LRESULT* result);
     afx_msg void OnFormulaKillFocus();
 
-    rebar::StirrupZones Zones() const;
+    rebar_dialogs::StirrupZones Zones() const;
     // Counts with the current values and formula; false, after a message and
     // with the result cleared, when the formula does not evaluate.
     bool Evaluate();

@@ -32,7 +32,7 @@ const wchar_t kLayout[] =
 
 CString CDlgWeight::CGridCtrl_Weight::GetCellText(CGridCell cell) {
     const int row = DataRowOf(cell);
-    if (cell.x == 1 && row) return rebar::WeightDiameterText(GetDataSet()->GetAsInteger(Fields::diameter, row));
+    if (cell.x == 1 && row) return rebar_dialogs::WeightDiameterText(GetDataSet()->GetAsInteger(Fields::diameter, row));
     return CGridCtrlForDataSet::GetCellText(cell);
 }
 
@@ -134,7 +134,7 @@ void CDlgWeight::OnAdd() {
     m_grid.SetRowCount(m_pDataSet->GetRowCount());
     m_pDataSet->SetAsInteger(Fields::id, row, ++m_nMaxId);
     m_pDataSet->SetAsInteger(kType, row, TypeOfTab(m_tab.GetCurSel()));
-    m_pDataSet->SetAsInteger(Fields::diameter, row, rebar::WeightDiameterFromText(ask.m_strDiameter));
+    m_pDataSet->SetAsInteger(Fields::diameter, row, rebar_dialogs::WeightDiameterFromText(ask.m_strDiameter));
     m_pDataSet->SetAsString(kWeight, row, ask.m_strWeight);
     Renumber();
 }
@@ -159,13 +159,13 @@ void CDlgWeight::OnCoefficientChosen() {
 void CDlgWeight::OnCoefficientTyped() {
     CString text;
     m_coefficient.GetWindowText(text);
-    const CString error = rebar::CoefficientTypingError(text);
+    const CString error = rebar_dialogs::CoefficientTypingError(text);
     if (!error.IsEmpty()) {
         MessageBox(error, L"错误提示", MB_OK);
         return;
     }
     // An empty or zero coefficient would wipe every weight: keep them.
-    if (rebar::IsPositiveNumberText(text)) Recompute(text);
+    if (rebar_dialogs::IsPositiveNumberText(text)) Recompute(text);
 }
 
 void CDlgWeight::Recompute(const CString& coefficient) {
@@ -173,7 +173,7 @@ void CDlgWeight::Recompute(const CString& coefficient) {
     ShowType(1);
     const double value = _wtof(coefficient);
     for (int row = 1; row <= m_pDataSet->GetRowCount(); ++row)
-        m_pDataSet->SetAsString(kWeight, row, rebar::WeightOf(m_pDataSet->GetAsInteger(Fields::diameter, row), value));
+        m_pDataSet->SetAsString(kWeight, row, rebar_dialogs::WeightOf(m_pDataSet->GetAsInteger(Fields::diameter, row), value));
     m_pDataSet->ResetSortField();
     m_pDataSet->AddSortField(Fields::diameter, 1);
     m_pDataSet->Sort();
@@ -189,10 +189,10 @@ void CDlgWeight::OnOK() {
     m_strError.Empty();
     for (int tab = 0; tab < 3; ++tab) {
         ShowType(TypeOfTab(tab));
-        std::vector<rebar::WeightRow> rows;
+        std::vector<rebar_dialogs::WeightRow> rows;
         for (int row = 1; row <= m_pDataSet->GetRowCount(); ++row)
             rows.push_back({m_pDataSet->GetAsInteger(Fields::diameter, row), m_pDataSet->GetAsString(kWeight, row)});
-        m_strError += rebar::WeightRowErrors(kTabNames[tab], rows);
+        m_strError += rebar_dialogs::WeightRowErrors(kTabNames[tab], rows);
     }
     ShowType(current);
     if (!m_strError.IsEmpty()) {

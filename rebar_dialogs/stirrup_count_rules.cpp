@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace rebar {
+namespace rebar_dialogs {
 
 namespace {
 enum { A, B, C, H, A1, A2, A3, A4 };
@@ -40,4 +40,4 @@ CString StirrupZoneError(const StirrupZones& zones) {
     return CString();
 }
 
-}  // namespace rebar
+}  // namespace rebar_dialogs

@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace rebar {
+namespace rebar_dialogs {
 
 // The eight parameters in the calculator's row order: A, B, C, H, A1, A2, A3, A4.
 using StirrupZones = std::array<CString, 8>;
@@ -25,4 +25,4 @@ bool StirrupCount(const CString& formula, const StirrupZones& zones, int& count)
 // the spacing when a zone of some height has a spacing of 0.
 CString StirrupZoneError(const StirrupZones& zones);
 
-}  // namespace rebar
+}  // namespace rebar_dialogs

@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace rebar {
+namespace rebar_dialogs {
 
 CString WeightDiameterText(int tenths) { return CAccessProject_SpecificGravityTable::DiameterText(tenths); }
 
@@ -56,4 +56,4 @@ CString WeightRowErrors(const CString& typeName, const std::vector<WeightRow>& r
     return lines;
 }
 
-}  // namespace rebar
+}  // namespace rebar_dialogs

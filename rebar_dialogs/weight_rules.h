@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace rebar {
+namespace rebar_dialogs {
 
 // A stored diameter (tenths of a millimetre) in millimetres: "%.f" when
 // whole, else "%.1f" (65 is "6.5", 120 is "12").
@@ -37,4 +37,4 @@ struct WeightRow {
 // positive number, a diameter an earlier row of the type has. Empty when all pass.
 CString WeightRowErrors(const CString& typeName, const std::vector<WeightRow>& rows);
 
-}  // namespace rebar
+}  // namespace rebar_dialogs

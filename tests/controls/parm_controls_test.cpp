@@ -111,9 +111,9 @@ TEST(ParmControlRulesTest, CheckBoxPairs) {
     for (const Case& c : cases) {
         CStringArray pair;
         if (*c.pair) KwMfc::Fun::SplitCString(c.pair, L'\\', pair);
-        EXPECT_EQ(ParmControlRules::PairValue(pair, false), c.cleared) << c.pair;
-        EXPECT_EQ(ParmControlRules::PairValue(pair, true), c.ticked) << c.pair;
-        EXPECT_EQ(ParmControlRules::PairCheckFor(pair, c.set), c.check) << c.pair << " " << c.set;
+        EXPECT_EQ(controls::PairValue(pair, false), c.cleared) << c.pair;
+        EXPECT_EQ(controls::PairValue(pair, true), c.ticked) << c.pair;
+        EXPECT_EQ(controls::PairCheckFor(pair, c.set), c.check) << c.pair << " " << c.set;
     }
 }
 

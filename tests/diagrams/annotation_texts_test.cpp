@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace diagram_testing;
-using namespace view_testing;
+using namespace kwtest;
+using namespace kwtest;
 
 namespace {
 

@@ -15,19 +15,19 @@
 
 #include <vector>
 
-using diagram_list::ComputeLayout;
-using diagram_list::Layout;
+using diagrams::ComputeLayout;
+using diagrams::DiagramListLayout;
 
 namespace {
 
-bool same(const Layout& a, const Layout& b) {
+bool same(const DiagramListLayout& a, const DiagramListLayout& b) {
     return a.nRows == b.nRows && a.nCols == b.nCols && a.nCells == b.nCells && a.nVisRows == b.nVisRows;
 }
 
 TEST(DiagramListLayout, CellsFillTheClientArea) {
     const struct {
         int width, height, cellWidth, cellHeight, count;
-        Layout expected;
+        DiagramListLayout expected;
     } cases[] = {
         {450, 250, 150, 100, 7, {3, 3, 9, 2}},  // a partly shown last row gets cells too
         {100, 200, 150, 100, 3, {3, 1, 2, 2}},  // narrower than one cell: one column
@@ -41,7 +41,7 @@ TEST(DiagramListLayout, CellsFillTheClientArea) {
 }
 
 TEST(DiagramListLayout, ScrollingStaysInsideTheRows) {
-    const Layout layout{3, 3, 9, 2};
+    const DiagramListLayout layout{3, 3, 9, 2};
     const struct {
         int code, top, track, expected;
     } cases[] = {
@@ -50,20 +50,19 @@ TEST(DiagramListLayout, ScrollingStaysInsideTheRows) {
         {SB_TOP, 2, 0, 0},    {SB_BOTTOM, 0, 0, 2},     {SB_ENDSCROLL, 1, 0, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(diagram_list::ClampTopRow(diagram_list::ScrollRequest(c.code, c.top, c.track, layout), layout),
-                  c.expected)
+        EXPECT_EQ(diagrams::ClampTopRow(diagrams::ScrollRequest(c.code, c.top, c.track, layout), layout), c.expected)
             << "code " << c.code << " from " << c.top;
     // Without drawings the top row is 0 whatever is asked.
-    EXPECT_EQ(diagram_list::ClampTopRow(-1000, Layout{0, 3, 9, 2}), 0);
-    EXPECT_EQ(diagram_list::ClampTopRow(4, Layout{0, 3, 9, 2}), 0);
+    EXPECT_EQ(diagrams::ClampTopRow(-1000, DiagramListLayout{0, 3, 9, 2}), 0);
+    EXPECT_EQ(diagrams::ClampTopRow(4, DiagramListLayout{0, 3, 9, 2}), 0);
 
-    EXPECT_EQ(diagram_list::WantedScroll(layout, 1).max, 2);
-    EXPECT_EQ(diagram_list::WantedScroll(layout, 1).page, 2);
-    EXPECT_EQ(diagram_list::WantedScroll(Layout{3, 3, 9, 3}, 0).max, 0);
+    EXPECT_EQ(diagrams::WantedScroll(layout, 1).max, 2);
+    EXPECT_EQ(diagrams::WantedScroll(layout, 1).page, 2);
+    EXPECT_EQ(diagrams::WantedScroll(DiagramListLayout{3, 3, 9, 3}, 0).max, 0);
 }
 
 // A host that records what its list reports.
-class ListHost : public view_testing::HostWindow {
+class ListHost : public kwtest::HostWindow {
 public:
     std::vector<std::pair<UINT, LPARAM>> reports;
 
@@ -79,7 +78,7 @@ protected:
     }
 };
 
-BEGIN_MESSAGE_MAP(ListHost, view_testing::HostWindow)
+BEGIN_MESSAGE_MAP(ListHost, kwtest::HostWindow)
     ON_MESSAGE(CVectorDiagram::kClickMessage, &ListHost::OnClick)
     ON_MESSAGE(CVectorDiagram::kDoubleClickMessage, &ListHost::OnDoubleClick)
 END_MESSAGE_MAP()
@@ -144,7 +143,7 @@ TEST_F(ListFixture, AClickSelectsTheDrawingOfTheCellAndTellsTheParent) {
     show({1001, 2101, 4001, 4101, 4200, 4201, 4209, 4210, 4221, 1001, 2101});
     list.SetTopRow(2);
     ASSERT_EQ(list.GetTopRow(), 2);
-    view_testing::click(*list.GetCell(1), CPoint(5, 5));
+    kwtest::click(*list.GetCell(1), CPoint(5, 5));
     EXPECT_EQ(list.GetSelItem(), 7);
     EXPECT_EQ(list.GetCell(1)->GetSelect(), 1);
     ASSERT_EQ(host.reports.size(), 1u);
@@ -169,7 +168,7 @@ TEST_F(ListFixture, TheSelectionDatasetTakesTheChosenDrawingsParameters) {
     list.SetSelVectorDataSet(&parms);
     list.InitDia();
     show({1001, 4201});
-    view_testing::click(*list.GetCell(1), CPoint(5, 5));
+    kwtest::click(*list.GetCell(1), CPoint(5, 5));
     EXPECT_EQ(parms.GetRowCount(), 2);  // H and B of the stirrup
     EXPECT_EQ(parms.GetAsString(CProject_VectorParmsTable::CFieldInfo::parmname, 1), CString(L"H"));
     // Scrolled out of view the selection is not shown: nothing is taken.
@@ -192,7 +191,7 @@ TEST_F(ListFixture, WithoutDrawingsTheTopRowStaysZero) {
 TEST_F(ListFixture, TheSelectedCellIsFramedRedTheOthersBlue) {
     list.InitDia();
     show({4201, 4001});
-    view_testing::click(*list.GetCell(0), CPoint(5, 5));
+    kwtest::click(*list.GetCell(0), CPoint(5, 5));
     for (int i = 0; i < 2; ++i) {
         CVectorDiagram* cell = list.GetCell(i);
         RedrawWindow(cell->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-namespace diagram_testing {
+namespace kwtest {
 
-using namespace view_testing;
+using namespace kwtest;
 
 using Field = CProject_VectorParmsTable::CFieldInfo;
 
@@ -59,4 +59,4 @@ inline void addRow(NDataModelDataSet& dataSet, const wchar_t* vectorId, const wc
     dataSet.SetAsString(Field::msgInfo, row, msgInfo);
 }
 
-}  // namespace diagram_testing
+}  // namespace kwtest

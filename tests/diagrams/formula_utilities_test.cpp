@@ -7,7 +7,7 @@
 
 #include <memory>
 
-using namespace diagram_testing;
+using namespace kwtest;
 
 TEST(NormalizeFormula, PrefixesTheEvaluatorsNamesOnce) {
     const struct {

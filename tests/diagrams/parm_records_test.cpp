@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace diagram_testing;
+using namespace kwtest;
 
 namespace {
 

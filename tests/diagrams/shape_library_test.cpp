@@ -7,7 +7,7 @@
 
 #include <memory>
 
-using namespace diagram_testing;
+using namespace kwtest;
 
 TEST(ShapeLibrary, TheStirrupLoadsWithItsParameters) {
     BYTE* buffer = nullptr;

@@ -2,6 +2,7 @@
 // projects: what it reads, what it shares and what it forgets.
 #include "diagrams/steel_diagram_manager.h"
 
+#include "frame/unload_releases.h"
 #include "support/sample_data.h"
 
 #include <dataservice/shape_tables.h>
@@ -9,6 +10,9 @@
 #include <vectorview/graphic_document.h>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -45,6 +49,29 @@ TEST_F(Cache, AShapeWithoutADrawingGivesNullAndCachesNothing) {
         EXPECT_EQ(cache->GetDiagramFile(id), nullptr) << id;
         EXPECT_EQ(systemReads() - before, 2) << id;
     }
+}
+
+TEST_F(Cache, APreloadReadsManyDrawingsInOnePassAndTheyAreTheSame) {
+    const std::vector<int> ids{1001, 2101, 4001, 4101, 4200, 4201, 4209, 4210, 4221, 4299};
+    CMemFile* cachedBefore = cache->GetDiagramFile(4201);
+    const long before = systemReads();
+    cache->PreloadDiagramFiles(ids);
+    EXPECT_EQ(cache->GetDiagramFile(4201), cachedBefore);
+    for (int id : ids) {
+        if (id == 4299) continue;
+        CMemFile* file = cache->GetDiagramFile(id);
+        ASSERT_NE(file, nullptr) << id;
+        BYTE* buffer = nullptr;
+        int length = 0;
+        ASSERT_TRUE(CAccessSysData_SteelDiagramTable().GetSteeldiagram(id, buffer, length));
+        std::unique_ptr<BYTE[]> owned(buffer);
+        EXPECT_EQ(std::vector<BYTE>(file->GetBufferPtr(), file->GetBufferPtr() + file->GetLength()),
+                  std::vector<BYTE>(buffer, buffer + length))
+            << id;
+    }
+    // The nine not cached were asked for once, in the pass; then one check each above.
+    EXPECT_EQ(systemReads() - before, 9 + 9);
+    EXPECT_EQ(cache->GetDiagramFile(4299), nullptr);
 }
 
 TEST_F(Cache, ACustomisedShapeByNameAndByLogIdIsCachedTwice) {
@@ -120,6 +147,13 @@ TEST_F(Cache, ADeletedShapeLosesBothEntries) {
     cache->GetDiagramFile(10000005);
     cache->GetDiagramFile(10000007);
     EXPECT_EQ(projectReads() - before, 2);
+}
+
+TEST(CacheUnload, TheModulesUnloadReleasesTheCache) {
+    kwtest::SampleData data;
+    ASSERT_NE(CSteeldiagramManager::Instance()->GetDiagramFile(4201), nullptr);
+    frame::RunUnloadReleases();
+    EXPECT_EQ(CSteeldiagramManager::m_pInstance, nullptr);
 }
 
 }  // namespace

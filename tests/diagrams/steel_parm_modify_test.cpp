@@ -8,6 +8,7 @@
 #include "frame/opener.h"
 #include "resources/resource.h"
 #include "support/sample_data.h"
+#include "support/view_host.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,39 @@ TEST_F(Editor, WithTheCheckABadValueIsRefusedWithAMessage) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(rowsOf(parms), (std::vector<std::wstring>{L"B=350", L"H="}));
     EXPECT_EQ(driver.MessageBoxes().size(), 1u);
+}
+
+TEST(EditorDrawing, AValueEditedOnTheDrawingReachesTheRows) {
+    kwtest::SampleData data;
+    CKW_TranStringDataSet parms;
+    CDlg_SteelParmModify* editor = nullptr;
+    kwtest::DialogDriver driver;
+    const int result = driver.Run(
+        [&] {
+            return frame::OpenDialog<CDlg_SteelParmModify>(
+                [&](CDlg_SteelParmModify& dialog) {
+                    editor = &dialog;
+                    dialog.m_strDiagramId = L"4201";
+                    dialog.m_pParmDataSet = &parms;
+                    dialog.m_pVectorFile = CSteeldiagramManager::Instance()->GetDiagramFile(4201);
+                },
+                [](CDlg_SteelParmModify&) {}, nullptr);
+        },
+        [&](kwtest::Screen& screen) {
+            kwtest::DialogWindow d = screen.WaitDialog(L"参数修改");
+            // The text B on the drawing, where the user clicks it.
+            CTextParm* b = kwtest::textParm(editor->m_view, L"B");
+            ASSERT_NE(b, nullptr);
+            const CPoint at = kwtest::centreOf(editor->m_view, *b);
+            PostMessageW(d.Control(IDC_STEELPARM_VIEW), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            PostMessageW(d.Control(IDC_STEELPARM_VIEW), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+            for (UINT key : {UINT(VK_BACK), UINT('3'), UINT('2'), UINT('0'), UINT(VK_RETURN)}) d.Key(key);
+            d.Click(IDOK);
+            d.WaitClosed();
+        });
+    CSteeldiagramManager::Release();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(rowsOf(parms), (std::vector<std::wstring>{L"B=320", L"H="}));
 }
 
 TEST(CustomisedShapeEditor, AnEmptyDatasetTakesTheStoredParameters) {

@@ -64,19 +64,19 @@ Chosen choose(
 }  // namespace
 
 TEST(WireMeshFormsTest, FormsByModeAndParameterStrings) {
-    const auto first = diagram::MeshFormsOf(0);
+    const auto first = diagrams::MeshFormsOf(0);
     ASSERT_EQ(first.size(), 7u);
     EXPECT_EQ(ws(first[2].text), L"W-3");
     EXPECT_EQ(first[2].graphId, 50653);
-    const auto second = diagram::MeshFormsOf(1);
+    const auto second = diagrams::MeshFormsOf(1);
     ASSERT_EQ(second.size(), 10u);
     EXPECT_EQ(second[9].graphId, 55910);
-    EXPECT_EQ(diagram::MeshFormIndexOf(second, L"W-99"), 0);
+    EXPECT_EQ(diagrams::MeshFormIndexOf(second, L"W-99"), 0);
     CStringArray names, values;
-    diagram::ParseMeshParameters(L"L$3000;bad;B$2000;S$1$2;;", names, values);
+    diagrams::ParseMeshParameters(L"L$3000;bad;B$2000;S$1$2;;", names, values);
     ASSERT_EQ(names.GetSize(), 2);
     EXPECT_EQ(ws(names[1] + L"=" + values[1]), L"B=2000");
-    EXPECT_EQ(ws(diagram::MeshParameterString(names, values)), L"L$3000;B$2000;");
+    EXPECT_EQ(ws(diagrams::MeshParameterString(names, values)), L"L$3000;B$2000;");
 }
 
 TEST(WireMeshChooserTest, ThePresetFormShowsItsDrawingAndOKReadsTheParametersBack) {

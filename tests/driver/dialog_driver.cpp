@@ -54,19 +54,30 @@ bool isLayerDialog(HWND window) {
 }
 
 // The kinds of window a script waits for.
-enum class WindowKind { dialog, fileDialog, messageBox };
+enum class WindowKind { dialog, fileDialog, folderBrowser, messageBox };
 
 // Of the other "#32770" windows, the system's file dialog is the one with
-// a file-name box; the rest are message boxes.
+// a file-name box, the folder browser the one with a tree of folders; the
+// rest are message boxes.
 constexpr int kFileNameBox = 1148;
+
+bool hasFolderTree(HWND window) {
+    return FindWindowExW(window, nullptr, L"SysTreeView32", nullptr) != nullptr;
+}
 
 WindowKind kindOf(HWND window) {
     if (isLayerDialog(window)) return WindowKind::dialog;
-    return GetDlgItem(window, kFileNameBox) ? WindowKind::fileDialog : WindowKind::messageBox;
+    if (GetDlgItem(window, kFileNameBox)) return WindowKind::fileDialog;
+    return hasFolderTree(window) ? WindowKind::folderBrowser : WindowKind::messageBox;
 }
 
 const char* nameOf(WindowKind kind) {
-    return kind == WindowKind::dialog ? "dialog" : kind == WindowKind::fileDialog ? "file dialog" : "message box";
+    switch (kind) {
+    case WindowKind::dialog: return "dialog";
+    case WindowKind::fileDialog: return "file dialog";
+    case WindowKind::folderBrowser: return "folder browser";
+    default: return "message box";
+    }
 }
 
 // The MB_ button set that a set of button ids stands for.
@@ -601,6 +612,11 @@ DialogWindow Screen::WaitDialog(const CString& caption) {
 DialogWindow Screen::WaitFileDialog(const CString& caption) {
     HWND dialog = m_session->waitForWindow(WindowKind::fileDialog, caption);
     return DialogWindow(*m_session, dialog, m_session->textOf(dialog));
+}
+
+DialogWindow Screen::WaitFolderBrowser(const CString& caption) {
+    HWND browser = m_session->waitForWindow(WindowKind::folderBrowser, caption);
+    return DialogWindow(*m_session, browser, m_session->textOf(browser));
 }
 
 MessageBoxWindow Screen::WaitMessageBox() {

@@ -21,9 +21,9 @@
 // Every system message box the code shows is caught (it is a "#32770"
 // window without the layer's window procedure, and not a file dialog),
 // recorded with its text, caption, buttons and flags, and answered with the
-// button the script chooses. The system's Open and Save dialogs are waited
-// for on their own and driven through their controls as the layer's dialogs
-// are. A window the script did not wait for, a wait that runs out, or
+// button the script chooses. The system's Open and Save dialogs and its
+// folder browser are waited for on their own and driven through their
+// controls as the layer's dialogs are. A window the script did not wait for, a wait that runs out, or
 // code that does not return once the script has finished fails the test:
 // the driver then closes whatever is still open (Cancel, No or OK) so the
 // code returns, and reports each failure on the test's thread.
@@ -134,6 +134,10 @@ public:
     // controls are the system's: 1148 the file-name box, IDOK the Open or
     // Save button, IDCANCEL, 1136 the file-type box.
     DialogWindow WaitFileDialog(const CString& caption = CString());
+    // The next system folder browser the code shows (a "#32770" window with
+    // a tree of folders); with a caption, it must have it. IDOK chooses the
+    // folder selected in the tree, IDCANCEL cancels.
+    DialogWindow WaitFolderBrowser(const CString& caption = CString());
     // The next system message box the code shows.
     MessageBoxWindow WaitMessageBox();
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace project_testing;
+using namespace kwtest;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace project_testing {
+namespace kwtest {
 
 // Two groups: 柱 with one type, 基础 with a sub-typed type and type 1001,
 // which has no components.
@@ -83,9 +83,9 @@ inline HTREEITEM FindItem(CTreeCtrl& tree, const std::vector<std::wstring>& path
     return item;
 }
 
-}  // namespace project_testing
+}  // namespace kwtest
 
-namespace project_testing {
+namespace kwtest {
 
 // ---- a tree of a dialog the script drives, read through its window ----
 
@@ -147,6 +147,8 @@ inline bool ClickCheckBox(kwtest::DialogWindow& dialog, int treeId, const std::v
     HTREEITEM item = FindWindowItem(tree, path);
     if (!item) return false;
     SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    // The user sees the item painted, with its check box, before clicking it.
+    RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     RECT text{};
     memcpy(&text, &item, sizeof item);  // TVM_GETITEMRECT takes the item in the rectangle
     if (!SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&text))) return false;
@@ -165,4 +167,4 @@ inline bool ClickCheckBox(kwtest::DialogWindow& dialog, int treeId, const std::v
     return false;
 }
 
-}  // namespace project_testing
+}  // namespace kwtest

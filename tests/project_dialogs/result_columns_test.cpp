@@ -79,23 +79,23 @@ int runChooser(kwtest::DialogDriver& driver,
 
 TEST(ResultColumnsTest, TheLayoutListsFifteenCaptionedColumns) {
     std::vector<std::pair<CString, CString>> columns;
-    ASSERT_TRUE(project::ResultColumnsOf(project::kResultGridLayout, columns));
+    ASSERT_TRUE(project_dialogs::ResultColumnsOf(project_dialogs::kResultGridLayout, columns));
     ASSERT_EQ(columns.size(), 15u);
     EXPECT_EQ(ws(columns.front().first), L"钢筋类别");
     EXPECT_EQ(ws(columns.back().second), L"mtgs");
     std::vector<CString> names;
     for (const auto& column : columns) names.push_back(column.second);
-    EXPECT_EQ(ws(project::HiddenColumnSetting(names)), kAllNames);
-    EXPECT_EQ(project::HiddenColumnNames(L"zj;jt"), (std::vector<CString>{L"zj", L"jt"}));
-    EXPECT_TRUE(project::HiddenColumnNames(L"").empty());
+    EXPECT_EQ(ws(project_dialogs::HiddenColumnSetting(names)), kAllNames);
+    EXPECT_EQ(project_dialogs::HiddenColumnNames(L"zj;jt"), (std::vector<CString>{L"zj", L"jt"}));
+    EXPECT_TRUE(project_dialogs::HiddenColumnNames(L"").empty());
     // Any case of GridHeaderFace; attribute names as written; other elements are not read.
-    ASSERT_TRUE(project::ResultColumnsOf(
+    ASSERT_TRUE(project_dialogs::ResultColumnsOf(
         L"<G><gridheaderface><S Caption=\"a\" ColumnName=\"x\"/><S caption=\"b\" ColumnName=\"y\"/></gridheaderface>"
         L"<Other><S Caption=\"c\" ColumnName=\"z\"/></Other></G>",
         columns));
     ASSERT_EQ(columns.size(), 1u);
     EXPECT_EQ(ws(columns[0].second), L"x");
-    EXPECT_FALSE(project::ResultColumnsOf(L"<G><GridHeaderFace>", columns));
+    EXPECT_FALSE(project_dialogs::ResultColumnsOf(L"<G><GridHeaderFace>", columns));
 }
 
 TEST(ResultColumnsTest, HiddenColumnsAreUntickedAndOKWritesThemBackInTreeOrder) {

@@ -18,7 +18,7 @@ std::wstring ws(const CString& text) { return std::wstring(text.GetString(), siz
 const wchar_t kFormula[] = L"A/A1+B/A2+C/A3+(H-A-B-C)/A4+1";
 
 // A, B, C, H, A1, A2, A3, A4.
-rebar::StirrupZones zones(const wchar_t* a, const wchar_t* b, const wchar_t* c, const wchar_t* h, const wchar_t* a1,
+rebar_dialogs::StirrupZones zones(const wchar_t* a, const wchar_t* b, const wchar_t* c, const wchar_t* h, const wchar_t* a1,
                           const wchar_t* a2, const wchar_t* a3, const wchar_t* a4) {
     return {a, b, c, h, a1, a2, a3, a4};
 }
@@ -28,7 +28,7 @@ rebar::StirrupZones zones(const wchar_t* a, const wchar_t* b, const wchar_t* c, 
 TEST(StirrupCountRulesTest, CountsRoundUpAndZeroZonesCountNothing) {
     const struct {
         const wchar_t* formula;
-        rebar::StirrupZones zones;
+        rebar_dialogs::StirrupZones zones;
         int count;
     } cases[] = {
         {kFormula, zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), 21},
@@ -39,19 +39,19 @@ TEST(StirrupCountRulesTest, CountsRoundUpAndZeroZonesCountNothing) {
     };
     for (const auto& c : cases) {
         int count = -1;
-        EXPECT_TRUE(rebar::StirrupCount(c.formula, c.zones, count)) << ws(c.formula);
+        EXPECT_TRUE(rebar_dialogs::StirrupCount(c.formula, c.zones, count)) << ws(c.formula);
         EXPECT_EQ(count, c.count) << ws(c.formula);
     }
     int count = -1;
     EXPECT_FALSE(
-        rebar::StirrupCount(L"A/A1+", zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), count));
+        rebar_dialogs::StirrupCount(L"A/A1+", zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), count));
     EXPECT_FALSE(
-        rebar::StirrupCount(L"A/X", zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), count));
+        rebar_dialogs::StirrupCount(L"A/X", zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), count));
     EXPECT_EQ(count, -1);
 }
 
 TEST(StirrupCountRulesTest, ZonesMustFitTheirHeightAndSpacings) {
-    const std::pair<rebar::StirrupZones, const wchar_t*> cases[] = {
+    const std::pair<rebar_dialogs::StirrupZones, const wchar_t*> cases[] = {
         {zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), L""},
         {zones(L"2600", L"500", L"0", L"3000", L"100", L"100", L"0", L"200"), L"A+B+C>H不符合要求"},
         {zones(L"500", L"500", L"0", L"3000", L"600", L"100", L"0", L"200"), L"间距>高度  不符合要求"},
@@ -61,7 +61,7 @@ TEST(StirrupCountRulesTest, ZonesMustFitTheirHeightAndSpacings) {
         {zones(L"500", L"500", L"0", L"3000", L"100", L"100", L"0", L"0"), L"A4不能为0：高度不为0的区段须有间距"},
         {zones(L"1500", L"1500", L"0", L"3000", L"100", L"100", L"0", L"0"), L""},
     };
-    for (const auto& [z, fault] : cases) EXPECT_EQ(ws(rebar::StirrupZoneError(z)), fault) << ws(z[0] + L" " + z[4]);
+    for (const auto& [z, fault] : cases) EXPECT_EQ(ws(rebar_dialogs::StirrupZoneError(z)), fault) << ws(z[0] + L" " + z[4]);
 }
 
 namespace {

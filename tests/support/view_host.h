@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace view_testing {
+namespace kwtest {
 
 // A visible popup window that records the WM_NOTIFY blocks its children send.
 class HostWindow : public CWnd {
@@ -110,4 +110,4 @@ inline void key(CWnd& edit, UINT virtualKey) {
     pump();
 }
 
-}  // namespace view_testing
+}  // namespace kwtest

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace testing_support {
+namespace kwtest {
 
 inline std::wstring number(double value) {
     CString text;
@@ -66,4 +66,4 @@ inline std::wstring dump(const CGraphicDocument& document) {
     return out;
 }
 
-}  // namespace testing_support
+}  // namespace kwtest

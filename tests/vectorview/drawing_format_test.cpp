@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using testing_support::dump;
+using kwtest::dump;
 
 namespace {
 

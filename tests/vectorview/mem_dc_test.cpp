@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-using namespace view_testing;
+using namespace kwtest;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using testing_support::dump;
+using kwtest::dump;
 
 namespace {
 

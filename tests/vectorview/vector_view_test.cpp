@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace view_testing;
+using namespace kwtest;
 
 namespace {
 

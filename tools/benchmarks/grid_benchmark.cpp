@@ -11,6 +11,8 @@
 // them too (the rest of binding is the grid's own part).
 // The rebar result grid, which shows its grade and joint-type codes through
 // their names, is measured the same way on result rows.
+// The tree grid is timed the same way on the same rows: bind, paint a page
+// and page down, beside the list view.
 // Each figure is the best of a few rounds, in milliseconds per operation.
 // Not a test: it prints figures.
 #include <controls/grid_ctrl_cal_result.h>
@@ -18,6 +20,7 @@
 #include <dataservice/sys_com_params_set_table.h>
 #include <grid/dataset_grid.h>
 #include <mfc/afx.h>
+#include <treegrid/tree_grid.h>
 
 #include <commctrl.h>
 
@@ -202,20 +205,47 @@ void measureFilterAndSort(int rows, double bindGrid) {
         1);
     const std::vector<PlainParameter> all = componentParameters(rows);
     std::vector<const PlainParameter*> shown;
-    const double structs = bestMilliseconds([&] { shown.clear(); },
-                                            [&] {
-                                                for (const PlainParameter& p : all)
-                                                    if (p.hide == L"0") shown.push_back(&p);
-                                                std::stable_sort(shown.begin(), shown.end(),
-                                                                 [](const PlainParameter* a, const PlainParameter* b) {
-                                                                     return a->parmId < b->parmId;
-                                                                 });
-                                            },
-                                            1);
+    const double structs = bestMilliseconds(
+        [&] { shown.clear(); },
+        [&] {
+            for (const PlainParameter& p : all)
+                if (p.hide == L"0") shown.push_back(&p);
+            std::stable_sort(shown.begin(), shown.end(),
+                             [](const PlainParameter* a, const PlainParameter* b) { return a->parmId < b->parmId; });
+        },
+        1);
     print(rows, "bind", bindGrid, structs, "plain structs");
     std::printf("%7d rows  %-12s  set  %8.3f ms  %-13s %8.3f ms  ratio %5.2f  (the grid's own part %.3f ms)\n", rows,
                 "filter+sort", dataset, "plain structs", structs, structs > 0 ? dataset / structs : 0.0,
                 bindGrid - dataset);
+}
+
+// Paints a page and pages down in the grid and in the list view, both
+// showing the same shownRows rows; showRow scrolls the grid to a row.
+void measurePaging(int rows, int shownRows, HWND grid, HWND list, const std::function<void(int)>& showRow) {
+    auto redraw = [](HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+    auto showListRow = [&](int row) { SendMessageW(list, LVM_ENSUREVISIBLE, row, FALSE); };
+    const double paintGrid = bestMilliseconds([&] { showRow(shownRows / 2); }, [&] { redraw(grid); }, kRepeats);
+    const double paintList = bestMilliseconds([&] { showListRow(shownRows / 2); }, [&] { redraw(list); }, kRepeats);
+    print(rows, "paint page", paintGrid, paintList);
+
+    // Every round pages through rows it has not shown before.
+    auto pageDown = [&](HWND window, const std::function<void(int)>& show) {
+        int start = shownRows / 4;
+        return bestMilliseconds(
+            [&] {
+                show(start);
+                start += shownRows / 10;
+            },
+            [&] {
+                SendMessageW(window, WM_VSCROLL, SB_PAGEDOWN, 0);
+                UpdateWindow(window);
+            },
+            kRepeats);
+    };
+    const double downGrid = pageDown(grid, showRow);
+    const double downList = pageDown(list, showListRow);
+    print(rows, "page down", downGrid, downList);
 }
 
 // Returns the time of binding.
@@ -242,8 +272,6 @@ double measure(const char* title, int rows, CBenchWindow& window, void (*fill)(N
         SendMessageW(list, LVM_INSERTCOLUMNW, i, LPARAM(&column));
         window.m_fields.push_back(set->GetColNum(field));
     }
-    auto redraw = [](HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
-
     const double bindGrid = bestMilliseconds(
         [&] {
             grid.SetDataSet(nullptr);
@@ -257,42 +285,46 @@ double measure(const char* title, int rows, CBenchWindow& window, void (*fill)(N
                                              [&] { SendMessageW(list, LVM_SETITEMCOUNT, shownRows, 0); }, 1);
     print(rows, "bind", bindGrid, bindList);
 
-    const double paintGrid =
-        bestMilliseconds([&] { grid.SetTopRow(shownRows / 2); }, [&] { redraw(grid.m_hWnd); }, kRepeats);
-    const double paintList = bestMilliseconds(
-        [&] { SendMessageW(list, LVM_ENSUREVISIBLE, shownRows / 2, FALSE); }, [&] { redraw(list); }, kRepeats);
-    print(rows, "paint page", paintGrid, paintList);
-
-    // Every round pages through rows it has not shown before.
-    int gridStart = shownRows / 4;
-    const double downGrid = bestMilliseconds(
-        [&] {
-            grid.SetTopRow(gridStart);
-            gridStart += shownRows / 10;
-        },
-        [&] {
-            grid.SendMessage(WM_VSCROLL, SB_PAGEDOWN);
-            grid.UpdateWindow();
-        },
-        kRepeats);
-    int listStart = shownRows / 4;
-    const double downList = bestMilliseconds(
-        [&] {
-            SendMessageW(list, LVM_ENSUREVISIBLE, listStart, FALSE);
-            listStart += shownRows / 10;
-        },
-        [&] {
-            SendMessageW(list, WM_VSCROLL, SB_PAGEDOWN, 0);
-            UpdateWindow(list);
-        },
-        kRepeats);
-    print(rows, "page down", downGrid, downList);
+    measurePaging(rows, shownRows, grid.m_hWnd, list, [&](int row) { grid.SetTopRow(row); });
 
     DestroyWindow(list);
     grid.DestroyWindow();
     window.m_set = nullptr;
     window.m_fields.clear();
     return bindGrid;
+}
+
+// The tree grid beside the list view on the dataset grid's rows.
+void measureTree(int rows, CBenchWindow& window) {
+    auto set = std::make_unique<NDataModelDataSet>();
+    fillParameters(*set, rows);
+    window.m_set = set.get();
+    std::printf("tree grid\n");
+    CTreeGridCtrlForDataSet grid(0, 0, 0, 0);
+    grid.Create(CRect(0, 0, 560, 600), &window, 1);
+    grid.LoadGridXML(kLayout);
+    HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA,
+                                570, 0, 560, 600, window.m_hWnd, HMENU(2), GetModuleHandleW(nullptr), nullptr);
+    for (int i = 0; i < grid.GetColumnCount(); ++i) {
+        LVCOLUMNW column{LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM};
+        CString field = grid.GetLayoutColumnName(i);
+        column.cx = grid.GetColumnWidth(i);
+        column.pszText = const_cast<wchar_t*>(field.GetString());
+        column.iSubItem = i;
+        SendMessageW(list, LVM_INSERTCOLUMNW, i, LPARAM(&column));
+        window.m_fields.push_back(set->GetColNum(field));
+    }
+    const double bindGrid = bestMilliseconds([&] { grid.SetDataSet(nullptr); }, [&] { grid.SetDataSet(set.get()); }, 1);
+    const double bindList = bestMilliseconds([&] { SendMessageW(list, LVM_SETITEMCOUNT, 0, 0); },
+                                             [&] { SendMessageW(list, LVM_SETITEMCOUNT, rows, 0); }, 1);
+    print(rows, "bind", bindGrid, bindList);
+
+    measurePaging(rows, rows, grid.m_hWnd, list, [&](int row) { grid.EnsureVisible(row, 0); });
+
+    DestroyWindow(list);
+    grid.DestroyWindow();
+    window.m_set = nullptr;
+    window.m_fields.clear();
 }
 
 }  // namespace
@@ -319,6 +351,7 @@ int main() {
     }
     for (int rows : {10000, 100000})
         measure<CBenchResultGrid, NDataModelDataSet>("rebar result grid", rows, window, fillResults, kResultLayout);
+    for (int rows : {10000, 100000}) measureTree(rows, window);
     window.DestroyWindow();
     return 0;
 }

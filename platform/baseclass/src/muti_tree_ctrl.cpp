@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(CKwMutiTreeCtrl, CTreeCtrl)
     ON_WM_LBUTTONDOWN()
     ON_WM_KEYDOWN()
     ON_WM_DESTROY()
+    ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, &CKwMutiTreeCtrl::OnCustomDraw)
 END_MESSAGE_MAP()
 
 CKwMutiTreeCtrl::CKwMutiTreeCtrl() = default;
@@ -60,58 +61,63 @@ bool CKwMutiTreeCtrl::ensureImages() {
     if (!GetSafeHwnd()) return false;
     m_images = makeStateImages();
     if (!m_images) return false;
-    SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(m_images));
+    DefWindowProc(TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(m_images));
     return true;
 }
 
 void CKwMutiTreeCtrl::SetMutiTreeState() {
     if (!m_bMutiTree || !ensureImages()) return;
     m_multiState = true;
-    // Every item present starts unticked, walked without recursion.
-    std::vector<HTREEITEM> pending;
-    for (HTREEITEM root = GetRootItem(); root; root = GetNextSiblingItem(root)) pending.push_back(root);
-    while (!pending.empty()) {
-        HTREEITEM item = pending.back();
-        pending.pop_back();
-        setState(item, kUnticked);
-        for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child)) pending.push_back(child);
-    }
+    // Every item present starts unticked.
+    m_states.clear();
+    m_allState = kUnticked;
+    Invalidate();
 }
 
-int CKwMutiTreeCtrl::GetMutiTreeItemState(HTREEITEM item) const {
-    if (!item) return kUnticked;
-    const UINT image = GetItemState(item, TVIS_STATEIMAGEMASK) >> 12;
-    if (image == kImageOf[kTicked]) return kTicked;
-    if (image == kImageOf[kPartly]) return kPartly;
-    return kUnticked;
+HTREEITEM CKwMutiTreeCtrl::next(HTREEITEM item, UINT code) { return GetNextItem(item, code); }
+
+int CKwMutiTreeCtrl::stateOf(HTREEITEM item) const {
+    auto found = m_states.find(item);
+    return found == m_states.end() ? m_allState : found->second;
 }
 
-void CKwMutiTreeCtrl::setState(HTREEITEM item, int state) { SetItemState(item, stateBits(state), TVIS_STATEIMAGEMASK); }
+int CKwMutiTreeCtrl::GetMutiTreeItemState(HTREEITEM item) const { return item ? stateOf(item) : kUnticked; }
+
+void CKwMutiTreeCtrl::setState(HTREEITEM item, int state) { m_states[item] = state; }
 
 void CKwMutiTreeCtrl::setSubtree(HTREEITEM item, int state) {
+    // The item, then everything under it in tree order, without recursion.
     setState(item, state);
-    std::vector<HTREEITEM> pending;
-    for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child)) pending.push_back(child);
-    while (!pending.empty()) {
-        HTREEITEM next = pending.back();
-        pending.pop_back();
-        setState(next, state);
-        for (HTREEITEM child = GetChildItem(next); child; child = GetNextSiblingItem(child)) pending.push_back(child);
+    HTREEITEM at = next(item, TVGN_CHILD);
+    while (at) {
+        setState(at, state);
+        if (HTREEITEM child = next(at, TVGN_CHILD)) {
+            at = child;
+            continue;
+        }
+        while (at && at != item) {
+            if (HTREEITEM sibling = next(at, TVGN_NEXT)) {
+                at = sibling;
+                break;
+            }
+            at = next(at, TVGN_PARENT);
+        }
+        if (at == item) break;
     }
 }
 
 void CKwMutiTreeCtrl::updateAncestors(HTREEITEM item) {
     if (!m_multiState) return;
-    for (HTREEITEM parent = GetParentItem(item); parent; parent = GetParentItem(parent)) {
+    for (HTREEITEM parent = next(item, TVGN_PARENT); parent; parent = next(parent, TVGN_PARENT)) {
         bool anyTicked = false, anyUnticked = false;
-        for (HTREEITEM child = GetChildItem(parent); child; child = GetNextSiblingItem(child)) {
-            const int state = GetMutiTreeItemState(child);
+        for (HTREEITEM child = next(parent, TVGN_CHILD); child; child = next(child, TVGN_NEXT)) {
+            const int state = stateOf(child);
             if (state != kUnticked) anyTicked = true;
             if (state != kTicked) anyUnticked = true;
             if (anyTicked && anyUnticked) break;
         }
         const int state = anyTicked && anyUnticked ? kPartly : anyTicked ? kTicked : kUnticked;
-        if (state == GetMutiTreeItemState(parent)) break;  // nothing above changes either
+        if (state == stateOf(parent)) break;  // nothing above changes either
         setState(parent, state);
     }
 }
@@ -121,34 +127,93 @@ void CKwMutiTreeCtrl::SetItemSelect(HTREEITEM item, int state) {
     state = state == kUnticked ? kUnticked : kTicked;
     setSubtree(item, state);
     updateAncestors(item);
+    Invalidate(FALSE);
 }
 
 void CKwMutiTreeCtrl::SelectAllItems(int flag) {
-    const int state = flag ? kTicked : kUnticked;
     if (!ensureImages()) return;
-    for (HTREEITEM root = GetRootItem(); root; root = GetNextSiblingItem(root)) setSubtree(root, state);
+    m_states.clear();
+    m_allState = flag ? kTicked : kUnticked;
+    Invalidate(FALSE);
 }
 
 HTREEITEM CKwMutiTreeCtrl::InsertOwnItem(const CString& text, DWORD_PTR data, HTREEITEM parent) {
-    HTREEITEM item = InsertItem(text, parent ? parent : TVI_ROOT, TVI_LAST);
-    if (item) SetItemData(item, data);
+    TVINSERTSTRUCTW insert{};
+    insert.hParent = parent ? parent : TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+    insert.item.pszText = const_cast<LPWSTR>(text.GetString());
+    insert.item.lParam = LPARAM(data);
+    return InsertItem(&insert);
+}
+
+HTREEITEM CKwMutiTreeCtrl::InsertCheckItem(const TVINSERTSTRUCTW& insert) {
+    // Every item starts unticked, whoever inserts it; its check box is
+    // drawn when the item is first painted.
+    if (!ensureImages()) return nullptr;
+    TVINSERTSTRUCTW checked = insert;
+    checked.item.state &= ~TVIS_STATEIMAGEMASK;
+    checked.item.stateMask &= ~TVIS_STATEIMAGEMASK;
+    // Handled inside TVM_INSERTITEM, so the tree's own procedure is called directly.
+    auto item = reinterpret_cast<HTREEITEM>(DefWindowProc(TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&checked)));
+    // A handle may come back that an item deleted before had.
+    if (item && m_allState != kUnticked)
+        m_states[item] = kUnticked;
+    else if (item && !m_states.empty())
+        m_states.erase(item);
     return item;
 }
 
-void CKwMutiTreeCtrl::toggle(HTREEITEM item) {
-    SetItemSelect(item, GetMutiTreeItemState(item) == kTicked ? kUnticked : kTicked);
-}
+void CKwMutiTreeCtrl::toggle(HTREEITEM item) { SetItemSelect(item, stateOf(item) == kTicked ? kUnticked : kTicked); }
 
 LRESULT CKwMutiTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    // Items inserted in check mode start unticked, whoever inserts them.
-    if (message == TVM_INSERTITEMW && lParam && ensureImages()) {
-        TVINSERTSTRUCTW insert = *reinterpret_cast<TVINSERTSTRUCTW*>(lParam);
-        insert.item.mask |= TVIF_STATE;
-        insert.item.state = (insert.item.state & ~TVIS_STATEIMAGEMASK) | stateBits(kUnticked);
-        insert.item.stateMask |= TVIS_STATEIMAGEMASK;
-        return CTreeCtrl::WindowProc(message, wParam, reinterpret_cast<LPARAM>(&insert));
+    switch (message) {
+    case TVM_INSERTITEMW:
+        if (!lParam) break;
+        return reinterpret_cast<LRESULT>(InsertCheckItem(*reinterpret_cast<const TVINSERTSTRUCTW*>(lParam)));
+    case TVM_GETITEMSTATE: {
+        // The state image the item shows, or will show once it is painted.
+        UINT state = UINT(DefWindowProc(message, wParam, lParam));
+        if (m_images && (UINT(lParam) & TVIS_STATEIMAGEMASK))
+            state = (state & ~TVIS_STATEIMAGEMASK) | stateBits(stateOf(reinterpret_cast<HTREEITEM>(wParam)));
+        return state;
+    }
+    case TVM_GETITEMW: {
+        LRESULT done = DefWindowProc(message, wParam, lParam);
+        auto* item = reinterpret_cast<TVITEMW*>(lParam);
+        if (done && m_images && item && (item->mask & TVIF_STATE) && (item->stateMask & TVIS_STATEIMAGEMASK))
+            item->state = (item->state & ~TVIS_STATEIMAGEMASK) | stateBits(stateOf(item->hItem));
+        return done;
+    }
+    case TVM_DELETEITEM:
+        if (lParam == 0 || reinterpret_cast<HTREEITEM>(lParam) == TVI_ROOT) {
+            m_states.clear();
+            m_allState = kUnticked;
+        }
+        break;
+    default: break;
     }
     return CTreeCtrl::WindowProc(message, wParam, lParam);
+}
+
+void CKwMutiTreeCtrl::OnCustomDraw(NMHDR* header, LRESULT* result) {
+    auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(header);
+    *result = CDRF_DODEFAULT;
+    if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        *result = CDRF_NOTIFYITEMDRAW;
+    } else if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT && m_images) {
+        // The item about to be drawn shows its state.
+        TVITEMW item{};
+        item.mask = TVIF_STATE;
+        item.hItem = reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec);
+        item.stateMask = TVIS_STATEIMAGEMASK;
+        const UINT wanted = stateBits(stateOf(item.hItem));
+        if ((UINT(DefWindowProc(TVM_GETITEMSTATE, WPARAM(item.hItem), TVIS_STATEIMAGEMASK)) & TVIS_STATEIMAGEMASK) !=
+            wanted) {
+            item.state = wanted;
+            DefWindowProc(TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        }
+    }
 }
 
 void CKwMutiTreeCtrl::OnLButtonDown(UINT flags, CPoint point) {
@@ -171,9 +236,11 @@ void CKwMutiTreeCtrl::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 
 void CKwMutiTreeCtrl::OnDestroy() {
     // The image list outlives the window only until the window is gone.
-    SendMessage(TVM_SETIMAGELIST, TVSIL_STATE, 0);
+    DefWindowProc(TVM_SETIMAGELIST, TVSIL_STATE, 0);
     CTreeCtrl::OnDestroy();
     if (m_images) ImageList_Destroy(m_images);
     m_images = nullptr;
     m_multiState = false;
+    m_states.clear();
+    m_allState = kUnticked;
 }

@@ -110,6 +110,27 @@ Table* queried(const CSQLSelect& select) {
 }
 }  // namespace
 
+BOOL CAccessSysData_SteelDiagramTable::GetSteeldiagrams(const std::vector<int>& ids, std::vector<Drawing>& drawings) {
+    g_drawingReads += long(ids.size());
+    if (ids.empty()) return TRUE;
+    CSQLDataSet rows(L"SysSteelDiagram");
+    rows.AddField(L"id", DM_FIELD_INTEGER);
+    rows.AddField(L"drawing", DM_FIELD_BINARY);
+    if (!query(rows, CSQLSelect(L"SysSteelDiagram").OrderBy(L"id"))) return FALSE;
+    std::vector<int> wanted(ids);
+    std::sort(wanted.begin(), wanted.end());
+    for (int row = 1; row <= rows.GetRowCount(); ++row) {
+        const int id = rows.GetAsInteger(0, row);
+        if (!std::binary_search(wanted.begin(), wanted.end(), id)) continue;
+        const std::vector<BYTE> drawing = rows.GetAsBinary(1, row);
+        if (drawing.empty()) continue;
+        auto* buffer = new BYTE[drawing.size()];
+        std::copy(drawing.begin(), drawing.end(), buffer);
+        drawings.push_back({id, buffer, int(drawing.size())});
+    }
+    return TRUE;
+}
+
 CSysSteelDiagramTable* CAccessSysData_SteelDiagramTable::GetDataSet() {
     return queried<CSysSteelDiagramTable>(CSQLSelect(L"SysSteelDiagram").OrderBy(L"id"));
 }

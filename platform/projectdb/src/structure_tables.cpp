@@ -95,3 +95,15 @@ NDataModelDataSet* CExternComFolderTable::GetNotRepeatComFolder() {
     }
     return folders.release();
 }
+
+CProjectReadBatch::CProjectReadBatch(int dataBaseId) {
+    auto db = CConnectManager::Instance()->GetDataBase(dataBaseId);
+    CString error;
+    // BEGIN fails when a transaction is open already: that one stays in charge.
+    if (db && db->ExecuteScript(L"BEGIN", error)) m_db = db;
+}
+
+CProjectReadBatch::~CProjectReadBatch() {
+    CString error;
+    if (m_db && !m_db->ExecuteScript(L"COMMIT", error)) report(L"(read batch)", error);
+}

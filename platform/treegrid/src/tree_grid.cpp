@@ -46,11 +46,8 @@ BEGIN_MESSAGE_MAP(CTreeGridCtrl, CWnd)
     ON_MESSAGE(WM_GETDLGCODE, &CTreeGridCtrl::OnGetDlgCode)
     ON_MESSAGE(WM_SETFONT, &CTreeGridCtrl::OnSetFont)
     ON_MESSAGE(WM_GETFONT, &CTreeGridCtrl::OnGetFont)
-    ON_NOTIFY(GVN_ENDLABELEDIT, IDC_INPLACE_CONTROL, &CTreeGridCtrl::OnEndInPlaceEdit) {
-        kFreeEditorMessage, 0, 0, 0,
-            AFX_MSG_HANDLER(delete reinterpret_cast<CTreeGridEditor*>(c.lParam); c.result = 0; return TRUE;)
-    }
-    ,
+    ON_NOTIFY(GVN_ENDLABELEDIT, IDC_INPLACE_CONTROL, &CTreeGridCtrl::OnEndInPlaceEdit)
+    ON_MESSAGE(kFreeEditorMessage, &CTreeGridCtrl::OnFreeEditor)
 END_MESSAGE_MAP()
 
 CTreeGridCtrl::CTreeGridCtrl(int rows, int columns, int fixedRows, int fixedColumns)
@@ -58,7 +55,20 @@ CTreeGridCtrl::CTreeGridCtrl(int rows, int columns, int fixedRows, int fixedColu
     m_columns.resize(size_t(std::max(0, columns)));
 }
 
-CTreeGridCtrl::~CTreeGridCtrl() { delete m_editor; }
+CTreeGridCtrl::~CTreeGridCtrl() {
+    delete m_editor;
+    for (CTreeGridEditor* editor : m_retired) delete editor;
+}
+
+LRESULT CTreeGridCtrl::OnFreeEditor(WPARAM, LPARAM lParam) {
+    auto* editor = reinterpret_cast<CTreeGridEditor*>(lParam);
+    const auto it = std::find(m_retired.begin(), m_retired.end(), editor);
+    if (it != m_retired.end()) {
+        m_retired.erase(it);
+        delete editor;
+    }
+    return 0;
+}
 
 BOOL PASCAL CTreeGridCtrl::RegisterWindowClass(HINSTANCE instance) {
     WNDCLASSW wc{};
@@ -524,7 +534,7 @@ void CTreeGridCtrl::OnSize(UINT, int, int) {
 
 void CTreeGridCtrl::NotifyClick(int code, CCellID cell) { SendMessageToParent(cell.row, cell.col, code); }
 
-LRESULT CTreeGridCtrl::SendMessageToParent(int row, int column, int code) {
+LRESULT CTreeGridCtrl::SendMessageToParent(int row, int column, int code, UINT mask) {
     if (!m_hWnd) return 0;
     CWnd* owner = GetOwner();
     if (!owner) owner = GetParent();
@@ -535,6 +545,7 @@ LRESULT CTreeGridCtrl::SendMessageToParent(int row, int column, int code) {
     info.hdr.code = UINT(code);
     info.item.row = row;
     info.item.col = column;
+    info.item.mask = mask;
     return owner->SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
 }
 
@@ -773,8 +784,9 @@ void CTreeGridCtrl::EditorEnded(UINT key, bool apply) {
     const bool hadFocus = editor->Contains(::GetFocus());
     editor->ShowWindow(SW_HIDE);
     if (hadFocus) SetFocus();
-    // The editor goes once its own messages are over.
-    if (!PostMessage(kFreeEditorMessage, 0, reinterpret_cast<LPARAM>(editor))) delete editor;
+    // The editor goes once its own messages are over, or with the grid.
+    m_retired.push_back(editor);
+    PostMessage(kFreeEditorMessage, 0, reinterpret_cast<LPARAM>(editor));
     Invalidate(FALSE);
     if (!apply) return;
     GV_DISPINFO info{};

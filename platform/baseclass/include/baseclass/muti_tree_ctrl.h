@@ -4,8 +4,11 @@
 // above it follows too: ticked when all its children are ticked, unticked
 // when none is, partly ticked otherwise.
 //
-// The states live in the items' state-image bits, so the item data stays
-// free for the caller's records.
+// The item data stays free for the caller's records: the tree keeps the
+// states itself and shows them as the items' state images, which the window
+// answers for every item (TVM_GETITEMSTATE, TVM_GETITEMW) and which are
+// brought up to date on the items as they are painted. Ticking or unticking
+// every item therefore costs no window message per item.
 //
 //   CKwMutiTreeCtrl tree;                 // subclassed onto a dialog's tree
 //   tree.m_bMutiTree = 1;
@@ -19,6 +22,8 @@
 
 #include <mfc/controls.h>
 #include <mfc/msgmap.h>
+
+#include <unordered_map>
 
 class KWBASECLASS_API CKwMutiTreeCtrl : public CTreeCtrl {
     DECLARE_DYNAMIC(CKwMutiTreeCtrl)
@@ -54,9 +59,14 @@ protected:
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
     afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
     afx_msg void OnDestroy();
+    afx_msg void OnCustomDraw(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // TVM_INSERTITEM: the item with its check box unticked.
+    HTREEITEM InsertCheckItem(const TVINSERTSTRUCTW& insert);
+    HTREEITEM next(HTREEITEM item, UINT code);
+    int stateOf(HTREEITEM item) const;
     void setState(HTREEITEM item, int state);
     void setSubtree(HTREEITEM item, int state);
     void updateAncestors(HTREEITEM item);
@@ -66,4 +76,8 @@ private:
 
     HIMAGELIST m_images = nullptr;
     bool m_multiState = false;
+    // The state of each item set since the last SelectAllItems; any other
+    // item has the state m_allState.
+    std::unordered_map<HTREEITEM, int> m_states;
+    int m_allState = kUnticked;
 };

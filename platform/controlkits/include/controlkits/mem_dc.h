@@ -22,7 +22,10 @@
 class CMemDC : public CDC {
 public:
     // The rectangle of the target to paint; null for the target's clip box.
-    explicit CMemDC(CDC* target, const CRect* rect = nullptr) : m_pTarget(target) {
+    // A painter that fills the whole rectangle itself passes copyTarget
+    // false: the bitmap then starts blank instead of as a copy of the target
+    // (reading the screen back is the dear part of an off-screen paint).
+    explicit CMemDC(CDC* target, const CRect* rect = nullptr, bool copyTarget = true) : m_pTarget(target) {
         if (rect)
             m_rect = *rect;
         else
@@ -37,7 +40,7 @@ public:
         SetTextColor(target->GetTextColor());
         SetBkColor(target->GetBkColor());
         SetBkMode(target->GetBkMode());
-        if (!m_rect.IsRectEmpty())
+        if (copyTarget && !m_rect.IsRectEmpty())
             BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), target, m_rect.left, m_rect.top, SRCCOPY);
     }
 

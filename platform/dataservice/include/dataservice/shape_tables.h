@@ -8,6 +8,8 @@
 #include <dataset/sql_dataset.h>
 #include <mfc/cstring.h>
 
+#include <vector>
+
 // The layout of the shape library's rows (the drawing is read on its own).
 class KWDATASERVICE_API CSysSteelDiagramTable : public CSQLDataSet {
 public:
@@ -75,7 +77,17 @@ public:
     // A missing shape, an empty drawing or a database that cannot answer
     // leaves both untouched.
     KWDATASERVICE_API BOOL GetSteeldiagram(int id, BYTE*& buffer, int& length);
-    // How many times GetSteeldiagram has asked the database in this process:
+    // One drawing of GetSteeldiagrams: a new buffer the caller frees with delete[].
+    struct Drawing {
+        int id;
+        BYTE* buffer;
+        int length;
+    };
+    // The drawings of many shapes read in one pass of the library: one entry
+    // per id that has a drawing, in the library's order. Non-zero when the
+    // database could answer.
+    KWDATASERVICE_API BOOL GetSteeldiagrams(const std::vector<int>& ids, std::vector<Drawing>& drawings);
+    // How many drawings GetSteeldiagram and GetSteeldiagrams have been asked for in this process:
     // the caches of drawings are measured by it.
     KWDATASERVICE_API static long GetDrawingReads();
     // Every shape of the library (without its drawing), in figure-number

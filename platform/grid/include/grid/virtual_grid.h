@@ -177,7 +177,9 @@ public:
     // While locked, no edit opens or ends through the grid.
     void SetEditLock(BOOL locked) { m_editLock = locked; }
     BOOL GetEditLock() const { return m_editLock; }
-    BOOL IsCellReadOnly(CGridCell cell);
+    // Whether the cell takes no edit: a fixed or read-only column; a grid
+    // that locks cells of its own adds them.
+    virtual BOOL IsCellReadOnly(CGridCell cell);
     BOOL GetEditing() const { return m_editing; }
     // Opens (TRUE) the focused cell's editor, or ends the running edit (FALSE).
     void SetEditing(BOOL editing);

@@ -115,3 +115,18 @@ public:
     // row); null when no other project file is open.
     KWPROJECTDB_API NDataModelDataSet* GetNotRepeatComFolder();
 };
+
+// Runs the reads of one database (a CKwDataBase id) in one read transaction
+// while it lives, so that a run of many small reads takes the file's lock
+// once instead of once per read. Nothing may write through that connection
+// meanwhile; a transaction already open on it is left as it is.
+class CProjectReadBatch {
+public:
+    KWPROJECTDB_API explicit CProjectReadBatch(int dataBaseId);
+    KWPROJECTDB_API ~CProjectReadBatch();
+    CProjectReadBatch(const CProjectReadBatch&) = delete;
+    CProjectReadBatch& operator=(const CProjectReadBatch&) = delete;
+
+private:
+    std::shared_ptr<CSQLiteDatabase> m_db;  // set while the transaction is this object's
+};

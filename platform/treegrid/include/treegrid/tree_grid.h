@@ -163,8 +163,8 @@ public:
     CWnd* GetEditWnd() const;
 
     // Sends the owner (the parent when none is set) a WM_NOTIFY with a
-    // GV_DISPINFO holding the cell.
-    LRESULT SendMessageToParent(int row, int column, int code);
+    // GV_DISPINFO holding the cell, the mask given and an empty text.
+    LRESULT SendMessageToParent(int row, int column, int code, UINT mask = 0);
     BOOL PreTranslateMessage(MSG* msg) override;
 
     COLORREF m_clrBack = RGB(255, 255, 255);
@@ -193,6 +193,7 @@ protected:
     afx_msg LRESULT OnGetFont(WPARAM, LPARAM);
     // GVN_ENDLABELEDIT from the editor: OnEndEditCell, then the ending key moves the focus.
     afx_msg void OnEndInPlaceEdit(NMHDR* header, LRESULT* result);
+    afx_msg LRESULT OnFreeEditor(WPARAM, LPARAM editor);
 
     // The text the grid shows in a cell: the cell's own text, else GetItemText.
     CString ShownText(int row, int column) const;
@@ -246,6 +247,7 @@ protected:
     std::vector<char> m_expanded;
     std::vector<int> m_shownRows;  // empty: every row shown
     CTreeGridEditor* m_editor = nullptr;
+    std::vector<CTreeGridEditor*> m_retired;  // ended editors, freed once their own messages are over
     CCellID m_editCell;
     CString m_editStartText;
     UINT m_typedChar = 0;
