@@ -14,6 +14,8 @@
 
 namespace {
 
+namespace rules = rebar_dialogs::other_rebar_rules;
+
 constexpr int kNameColumn = 1;
 constexpr int kThColumn = 2;
 constexpr int kGjColumn = 3;
@@ -123,7 +125,7 @@ BOOL CDlgLiangFjgj::OnInitDialog() {
 
     BuildFavouriteTree();
     if (m_strTitle.IsEmpty()) {
-        const CString title = otherrebar::TitleOf(m_nComType);
+        const CString title = rules::TitleOf(m_nComType);
         if (!title.IsEmpty()) SetWindowText(title);
     } else {
         SetWindowText(m_strTitle);
@@ -138,7 +140,7 @@ void CDlgLiangFjgj::LoadRows() {
     m_pDataSet = CKW_QTGJ::GetDataSet();
     if (m_strQtgjXml.IsEmpty()) return;
     if (m_pDataSet->LoadDataSetXMLBuf(m_strQtgjXml, 0)) {
-        otherrebar::LogIdsToCustomisedIds(*m_pDataSet);
+        rules::LogIdsToCustomisedIds(*m_pDataSet);
         return;
     }
     UIFunction::KWMessageBox(L"平法界面中\"其他箍筋\"处数据遭遇破坏！", L"", 0);
@@ -148,7 +150,7 @@ void CDlgLiangFjgj::LoadRows() {
 }
 
 void CDlgLiangFjgj::InitGrid() {
-    const CString caption = otherrebar::NotationCaption(m_bStirrup, m_nComType, m_strTitle);
+    const CString caption = rules::NotationCaption(m_bStirrup, m_nComType, m_strTitle);
     CString layout;
     layout.Format(
         L"<GridSet><GridHeaderFace>"
@@ -180,7 +182,7 @@ void CDlgLiangFjgj::FocusLastRow(int column) {
 
 void CDlgLiangFjgj::AfterRowsChanged() {
     m_grid.SetRowCount(m_pDataSet->GetRowCount());
-    otherrebar::Renumber(*m_pDataSet);
+    rules::Renumber(*m_pDataSet);
     m_grid.Invalidate();
 }
 
@@ -191,7 +193,7 @@ void CDlgLiangFjgj::OnNew() {
     const int row = AppendRow();
     m_pDataSet->SetAsString(CKW_QTGJ::gj, row, m_strDefaultGj);
     m_pDataSet->SetAsString(CKW_QTGJ::xl, row, L"1");
-    otherrebar::AssignSystemShape(*m_pDataSet, row, otherrebar::DefaultFigure(m_strDefaultTh, m_nComType));
+    rules::AssignSystemShape(*m_pDataSet, row, rules::DefaultFigure(m_strDefaultTh, m_nComType));
     FocusLastRow(m_grid.GetCol());
     AfterRowsChanged();
     CString name;
@@ -251,8 +253,8 @@ void CDlgLiangFjgj::OnGridBeforeStore(NMHDR* header, LRESULT* result) {
     CString text = notify.text;
     if (notify.column != kNameColumn) text.MakeUpper();
     bool accepted = true;
-    if (notify.column == kGjColumn && !text.IsEmpty()) accepted = otherrebar::CheckNotation(m_nComType, text) != 0;
-    if (notify.column == kCountColumn) accepted = otherrebar::IsPositiveCount(text) != 0;
+    if (notify.column == kGjColumn && !text.IsEmpty()) accepted = rules::CheckNotation(m_nComType, text) != 0;
+    if (notify.column == kCountColumn) accepted = rules::IsPositiveCount(text) != 0;
     if (!accepted) {
         ShowOneMessage(cellMessage(notify.row + 1, notify.column, text), MB_ICONWARNING);
         *result = GN_REFUSE;
@@ -262,10 +264,10 @@ void CDlgLiangFjgj::OnGridBeforeStore(NMHDR* header, LRESULT* result) {
     const CString field = m_grid.GetColumns()[notify.column].GetCaption();
     if (row <= m_pDataSet->GetRowCount() && (field == CKW_QTGJ::th || field == CKW_QTGJ::jt)) {
         const bool byJt = field == CKW_QTGJ::jt;
-        if (otherrebar::IsCustomisedId(text))
-            otherrebar::AssignCustomisedShape(*m_pDataSet, row, text, byJt);
+        if (rules::IsCustomisedId(text))
+            rules::AssignCustomisedShape(*m_pDataSet, row, text, byJt);
         else
-            otherrebar::AssignSystemShape(*m_pDataSet, row, _wtoi(text), byJt);
+            rules::AssignSystemShape(*m_pDataSet, row, _wtoi(text), byJt);
         m_grid.InitCsSteelRowsDefaultHeight();
     }
     notify.text = text;
@@ -283,12 +285,12 @@ void CDlgLiangFjgj::OnGridCellButton(NMHDR* header, LRESULT* result) {
     // The refresh may have removed the row the button was pressed in.
     if (answer == IDOK && !chooser.m_strChosenId.IsEmpty() && row <= m_pDataSet->GetRowCount()) {
         const CString& id = chooser.m_strChosenId;
-        if (!otherrebar::IsCustomisedId(id)) {
-            otherrebar::AssignSystemShape(*m_pDataSet, row, _wtoi(id));
+        if (!rules::IsCustomisedId(id)) {
+            rules::AssignSystemShape(*m_pDataSet, row, _wtoi(id));
         } else {
-            otherrebar::AssignCustomisedShape(*m_pDataSet, row, id);
+            rules::AssignCustomisedShape(*m_pDataSet, row, id);
             if (m_pDataSet->GetAsString(CKW_QTGJ::gj, row).IsEmpty())
-                m_pDataSet->SetAsString(CKW_QTGJ::gj, row, otherrebar::kCustomisedNotation);
+                m_pDataSet->SetAsString(CKW_QTGJ::gj, row, rules::kCustomisedNotation);
             m_grid.InitCsSteelRowsDefaultHeight();
         }
     }
@@ -315,7 +317,7 @@ void CDlgLiangFjgj::OnOK() {
     m_grid.SetEditing(FALSE);
     // The check runs on the rows as they are; only a passed check converts
     // them (from a copy) and hands them out.
-    m_strCheckMessage = otherrebar::CheckRows(*m_pDataSet, m_nComType, m_bStirrup, otherrebar::CustomisedShapeExists);
+    m_strCheckMessage = rules::CheckRows(*m_pDataSet, m_nComType, m_bStirrup, rules::CustomisedShapeExists);
     if (!m_strCheckMessage.IsEmpty()) {
         ShowOneMessage(m_strCheckMessage, 0);
         return;
@@ -323,13 +325,13 @@ void CDlgLiangFjgj::OnOK() {
     std::unique_ptr<NDataModelDataSet> copy(CKW_QTGJ::GetDataSet());
     const int count = m_pDataSet->GetRowCount();
     CString xml;
-    if ((count > 0 && m_pDataSet->RowsCopy(1, count, 0, copy.get()) != count) ||
-        !otherrebar::CustomisedIdsToLogIds(*copy) || !copy->SaveDataSetXMLBuf_NoDelete(xml)) {
+    if ((count > 0 && m_pDataSet->RowsCopy(1, count, 0, copy.get()) != count) || !rules::CustomisedIdsToLogIds(*copy) ||
+        !copy->SaveDataSetXMLBuf_NoDelete(xml)) {
         ShowOneMessage(L"其它钢筋数据保存失败!", MB_ICONWARNING);
         return;
     }
     if (!WriteFavourites()) return;
-    m_strThList = otherrebar::FigureList(*m_pDataSet);
+    m_strThList = rules::FigureList(*m_pDataSet);
     m_strQtgjXml = xml;
     ReleaseFavouriteRecords();
     closeRows();

@@ -16,6 +16,8 @@
 
 namespace {
 
+namespace rules = rebar_dialogs::other_rebar_rules;
+
 using Field = CProject_QtgjTable::CFieldInfo;
 using Record = CDlgLiangFjgj::FavouriteRecord;
 
@@ -84,7 +86,7 @@ void CDlgLiangFjgj::OnTreeDblClk(NMHDR*, LRESULT* result) {
         UIFunction::KWMessageBox(L"收藏的钢筋数据遭遇破坏,未能添加!", L"", MB_ICONWARNING);
         return;
     }
-    otherrebar::LogIdsToCustomisedIds(*m_pDataSet);
+    rules::LogIdsToCustomisedIds(*m_pDataSet);
     AfterRowsChanged();
     m_grid.InitCsSteelRowsDefaultHeight();
 }

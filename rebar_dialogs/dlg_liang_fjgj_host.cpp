@@ -19,6 +19,8 @@
 
 namespace {
 
+namespace rules = rebar_dialogs::other_rebar_rules;
+
 constexpr int kHostFaultLevel = 101;
 // The component type whose editor is opened from a dialog of its own, hidden with it.
 constexpr int kPostPourStrip = 809;
@@ -96,12 +98,12 @@ void CDlgLiangFjgj::ComeBack() {
 void CDlgLiangFjgj::AppendCustomisedRows(const CStringArray& ids, bool pickedUp) {
     for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
         const int row = AppendRow();
-        m_pDataSet->SetAsString(CKW_QTGJ::gj, row, otherrebar::kCustomisedNotation);
+        m_pDataSet->SetAsString(CKW_QTGJ::gj, row, rules::kCustomisedNotation);
         if (pickedUp) m_pDataSet->SetAsString(CKW_QTGJ::steel_name, row, L"其他钢筋");
         m_pDataSet->SetAsString(CKW_QTGJ::xl, row, L"1");
-        otherrebar::AssignCustomisedShape(*m_pDataSet, row, ids[i]);
+        rules::AssignCustomisedShape(*m_pDataSet, row, ids[i]);
         FocusLastRow(m_grid.GetCol());
-        otherrebar::Renumber(*m_pDataSet);
+        rules::Renumber(*m_pDataSet);
     }
     m_grid.InitCsSteelRowsDefaultHeight();
     m_grid.Invalidate();
@@ -181,7 +183,7 @@ void CDlgLiangFjgj::OnPickUp() {
         const int row = AppendRow();
         m_pDataSet->SetAsString(CKW_QTGJ::gj, row, m_strDefaultGj);
         m_pDataSet->SetAsString(CKW_QTGJ::xl, row, L"1");
-        otherrebar::AssignSystemShape(*m_pDataSet, row, 1001);
+        rules::AssignSystemShape(*m_pDataSet, row, 1001);
         std::unique_ptr<CKW_TranStringDataSet> set(CJTParmDataSet::GetDataSet());
         const int parm = set->InsertRow(0);
         CString value;
@@ -193,7 +195,7 @@ void CDlgLiangFjgj::OnPickUp() {
         m_pDataSet->SetAsString(CKW_QTGJ::JTParms, row, text);
         m_pDataSet->SetAsString(CKW_QTGJ::JTFormula, row, L"L");
         FocusLastRow(m_grid.GetCol());
-        otherrebar::Renumber(*m_pDataSet);
+        rules::Renumber(*m_pDataSet);
     }
     m_grid.Invalidate();
 }
@@ -230,14 +232,14 @@ void CDlgLiangFjgj::RefreshCustomisedRows() {
     int original = 0;
     for (int row = 1; row <= m_pDataSet->GetRowCount(); ++original) {
         const CString th = m_pDataSet->GetAsString(CKW_QTGJ::th, row);
-        if (!otherrebar::IsCustomisedId(th)) {
+        if (!rules::IsCustomisedId(th)) {
             ++row;
             continue;
         }
         if (exists(th)) {
-            otherrebar::AssignCustomisedShape(*m_pDataSet, row, th);
+            rules::AssignCustomisedShape(*m_pDataSet, row, th);
             if (m_pDataSet->GetAsString(CKW_QTGJ::gj, row).IsEmpty())
-                m_pDataSet->SetAsString(CKW_QTGJ::gj, row, otherrebar::kCustomisedNotation);
+                m_pDataSet->SetAsString(CKW_QTGJ::gj, row, rules::kCustomisedNotation);
             ++row;
             continue;
         }

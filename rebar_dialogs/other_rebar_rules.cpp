@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-namespace otherrebar {
+namespace rebar_dialogs::other_rebar_rules {
 
 namespace {
 
@@ -205,4 +205,4 @@ CString CheckRows(const NDataModelDataSet& rows, int typeCode, int stirrupFlag,
     return lines;
 }
 
-}  // namespace otherrebar
+}  // namespace rebar_dialogs::other_rebar_rules

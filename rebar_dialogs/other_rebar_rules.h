@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace otherrebar {
+namespace rebar_dialogs::other_rebar_rules {
 
 // The notation of rows made from a drawn or picked customised shape.
 inline constexpr const wchar_t* kCustomisedNotation = L"4B22";
@@ -61,4 +61,4 @@ CString CheckRows(const NDataModelDataSet& rows, int typeCode, int stirrupFlag,
 // The project's answer for customisedExists.
 bool CustomisedShapeExists(const CString& id);
 
-}  // namespace otherrebar
+}  // namespace rebar_dialogs::other_rebar_rules

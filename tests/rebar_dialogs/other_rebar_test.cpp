@@ -260,26 +260,27 @@ TEST(OtherRebarRules, NotationsByComponentType) {
         {503, L"A8@200", 0},     {609, L"A8@100", 1},     {1110, L"A8@100", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(otherrebar::CheckNotation(c.type, c.notation), c.accepted) << c.type << " " << ws(c.notation);
+        EXPECT_EQ(rebar_dialogs::other_rebar_rules::CheckNotation(c.type, c.notation), c.accepted)
+            << c.type << " " << ws(c.notation);
 }
 
 TEST(OtherRebarRules, CountsTitlesCaptionsAndDefaultFigures) {
     for (const auto& [count, positive] : std::vector<std::pair<const wchar_t*, int>>{
              {L"1", 1}, {L"12", 1}, {L"0", 0}, {L"00", 0}, {L"-2", 0}, {L"1.5", 0}, {L"", 0}, {L"abc", 0}})
-        EXPECT_EQ(otherrebar::IsPositiveCount(count), positive) << ws(count);
-    EXPECT_EQ(ws(otherrebar::TitleOf(113)), L"梁其它钢筋设置");
-    EXPECT_EQ(ws(otherrebar::TitleOf(203)), L"柱其它钢筋设置");
-    EXPECT_EQ(ws(otherrebar::TitleOf(609)), L"其它钢筋设置");
-    EXPECT_EQ(ws(otherrebar::TitleOf(302)), L"");
-    EXPECT_EQ(ws(otherrebar::NotationCaption(1, 101, L"")), L"箍筋");
-    EXPECT_EQ(ws(otherrebar::NotationCaption(0, 101, L"")), L"配筋");
-    EXPECT_EQ(ws(otherrebar::NotationCaption(1, 609, L"")), L"配筋");
-    EXPECT_EQ(ws(otherrebar::NotationCaption(0, 609, L"施工缝附加竖向插筋")), L"箍筋");
-    EXPECT_EQ(otherrebar::DefaultFigure(L"", 101), 4201);
-    EXPECT_EQ(otherrebar::DefaultFigure(L"", 203), 4201);
-    EXPECT_EQ(otherrebar::DefaultFigure(L"", 302), 4221);
-    EXPECT_EQ(otherrebar::DefaultFigure(L"Z3", 302), 4201);
-    EXPECT_EQ(otherrebar::DefaultFigure(L"1001", 101), 1001);
+        EXPECT_EQ(rebar_dialogs::other_rebar_rules::IsPositiveCount(count), positive) << ws(count);
+    EXPECT_EQ(ws(rebar_dialogs::other_rebar_rules::TitleOf(113)), L"梁其它钢筋设置");
+    EXPECT_EQ(ws(rebar_dialogs::other_rebar_rules::TitleOf(203)), L"柱其它钢筋设置");
+    EXPECT_EQ(ws(rebar_dialogs::other_rebar_rules::TitleOf(609)), L"其它钢筋设置");
+    EXPECT_EQ(ws(rebar_dialogs::other_rebar_rules::TitleOf(302)), L"");
+    EXPECT_EQ(ws(rebar_dialogs::other_rebar_rules::NotationCaption(1, 101, L"")), L"箍筋");
+    EXPECT_EQ(ws(rebar_dialogs::other_rebar_rules::NotationCaption(0, 101, L"")), L"配筋");
+    EXPECT_EQ(ws(rebar_dialogs::other_rebar_rules::NotationCaption(1, 609, L"")), L"配筋");
+    EXPECT_EQ(ws(rebar_dialogs::other_rebar_rules::NotationCaption(0, 609, L"施工缝附加竖向插筋")), L"箍筋");
+    EXPECT_EQ(rebar_dialogs::other_rebar_rules::DefaultFigure(L"", 101), 4201);
+    EXPECT_EQ(rebar_dialogs::other_rebar_rules::DefaultFigure(L"", 203), 4201);
+    EXPECT_EQ(rebar_dialogs::other_rebar_rules::DefaultFigure(L"", 302), 4221);
+    EXPECT_EQ(rebar_dialogs::other_rebar_rules::DefaultFigure(L"Z3", 302), 4201);
+    EXPECT_EQ(rebar_dialogs::other_rebar_rules::DefaultFigure(L"1001", 101), 1001);
 }
 
 TEST_F(Editor, ABeamsRowsAreEditedCheckedAndHandedBackWithLogIds) {
