@@ -6,6 +6,7 @@
 #include <baseclass/fun.h>
 #include <controls/grid_ctrl_cal_result.h>
 #include <controls/grid_ctrl_djxs.h>
+#include <dataservice/qtgj.h>
 #include <dataservice/connect_manager.h>
 #include <frame/globel_function.h>
 #include <frame/kw_common_ui_interface.h>
@@ -220,6 +221,58 @@ CString openWireMesh(CWnd* parent) {
     return line;
 }
 
+// ---- the other-rebar editor ----
+
+// Sample rows: a stirrup of figure 4201, a straight bar 1001 and the
+// customised shape Z1 (by its log id, as a host keeps it).
+CString otherRebarRows() {
+    struct Row {
+        const wchar_t *name, *th, *gj, *xl, *formula;
+        std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> parms;
+    };
+    const Row rows[] = {
+        {L"其他钢筋1", L"4201", L"A8@100/200", L"2", L"2*(H+B)", {{L"H", L"500"}, {L"B", L"300"}}},
+        {L"其他钢筋2", L"1001", L"2B20", L"1", L"L", {{L"L", L"3600"}}},
+        {L"其他钢筋 3", L"10000005", L"4B22", L"1", L"L1+L2", {{L"L1", L"300"}, {L"L2", L"200"}}},
+    };
+    std::unique_ptr<NDataModelDataSet> set(CKW_QTGJ::GetDataSet());
+    for (const Row& r : rows) {
+        std::unique_ptr<CKW_TranStringDataSet> parms(CJTParmDataSet::GetDataSet());
+        for (const auto& [name, value] : r.parms) {
+            const int p = parms->InsertRow(0);
+            parms->SetAsString(L"parmname", p, name);
+            parms->SetAsString(L"parmvalue", p, value);
+        }
+        CString parmsText;
+        parms->SaveDataSetInfo(parmsText);
+        const int row = set->InsertRow(0);
+        set->SetAsInteger(CKW_QTGJ::index, row, row);
+        set->SetAsString(CKW_QTGJ::steel_name, row, r.name);
+        set->SetAsString(CKW_QTGJ::th, row, r.th);
+        set->SetAsString(CKW_QTGJ::jt, row, r.th);
+        set->SetAsString(CKW_QTGJ::gj, row, r.gj);
+        set->SetAsString(CKW_QTGJ::xl, row, r.xl);
+        set->SetAsString(CKW_QTGJ::JTParms, row, parmsText);
+        set->SetAsString(CKW_QTGJ::JTFormula, row, r.formula);
+    }
+    CString xml;
+    set->SaveDataSetXMLBuf_NoDelete(xml);
+    return xml;
+}
+
+CString openOtherRebar(CWnd* parent, int typeCode, int stirrup, const CString& rows) {
+    openSampleProject();
+    CString figures, rowsOut;
+    const int result = CKwCommonUIInterface::Instance()->GetQtgj(L"2B20", rows, typeCode, figures, rowsOut, parent,
+                                                                 stirrup, L"", L"");
+    CString line;
+    line.Format(L"其它钢筋: 返回 %d, 图号 %s", result, figures.GetString());
+    return line;
+}
+
+CString openBeamOtherRebar(CWnd* parent) { return openOtherRebar(parent, 101, 1, otherRebarRows()); }
+CString openColumnOtherRebar(CWnd* parent) { return openOtherRebar(parent, 201, 0, L""); }
+
 }  // namespace
 
 std::vector<DialogSample> RebarDialogSamples() {
@@ -229,6 +282,8 @@ std::vector<DialogSample> RebarDialogSamples() {
         {menu, L"箍筋根数计算器(&S)...", L"dialog_stirrup_count.png", &openStirrups},
         {menu, L"选择显示列(&C)...", L"dialog_result_columns.png", &openResultColumns},
         {menu, L"选择网片(&M)...", L"dialog_wire_mesh.png", &openWireMesh},
+        {menu, L"梁其它钢筋(&O)...", L"dialog_other_rebar_beam.png", &openBeamOtherRebar},
+        {menu, L"柱其它钢筋与收藏(&F)...", L"dialog_other_rebar_favourites.png", &openColumnOtherRebar},
     };
 }
 
