@@ -21,3 +21,20 @@
 #define IDC_GJJSGS_DRAWING 1224
 #define IDC_GJJSGS_FORMULA 1225
 #define IDC_GJJSGS_RESULT 1226
+
+// Post-pour strips: the three checked values and their hint window.
+#define IDD_HJD_SET_VALUE 4007
+#define IDD_HJD_HINT_INFO 4008
+#define IDC_HJD_VALUE1 4033
+#define IDC_HJD_VALUE2 4034
+#define IDC_HJD_VALUE3 4035
+#define IDC_HJD_NAME1 4036
+#define IDC_HJD_NAME2 4037
+#define IDC_HJD_NAME3 4038
+#define IDC_HJD_EXAMPLE1 4041
+#define IDC_HJD_EXAMPLE2 4042
+#define IDC_HJD_EXAMPLE3 4043
+#define IDC_HJD_HINT3 4044
+#define IDC_HJD_HINT2 4045
+#define IDC_HJD_HINT1 4046
+#define IDC_HJD_HINT_TEXT 4052

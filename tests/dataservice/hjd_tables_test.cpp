@@ -22,9 +22,9 @@ struct HjdTablesTest : ::testing::Test {
 }  // namespace
 
 TEST_F(HjdTablesTest, EveryKindHasOneTemplateSchemeOfItsOwnSectionType) {
-    const std::pair<int, const wchar_t*> cases[] = {{0, L"80901"},   {3, L"120719"},  {6, L"120722"}, {11, L"80901"},
-                                                    {12, L"80903"},  {18, L"120736"}, {19, L"80901"}, {20, L"80902"},
-                                                    {25, L"120730"}};
+    const std::pair<int, const wchar_t*> cases[] = {{0, L"80901"},  {3, L"120719"}, {6, L"120722"},
+                                                    {11, L"80901"}, {12, L"80903"}, {18, L"120736"},
+                                                    {19, L"80901"}, {20, L"80902"}, {25, L"120730"}};
     for (const auto& [kind, id] : cases) {
         std::unique_ptr<NDataModelDataSet> set(CHjdDataSetOpr::GetDataSet(CHjdDataSetOpr::CType(kind)));
         ASSERT_EQ(set->GetRowCount(), 1) << kind;

@@ -38,8 +38,8 @@ void CSysHjdface_InfoTable::InitFieldStr() { NDataModelAddLayoutFields(*this, Fi
 
 NDataModelDataSet* CHjdDataSetOpr::GetTotalDataSet() {
     auto* set = new NDataModelDataSet;
-    for (const wchar_t* field : {Scheme::FAName, Scheme::FAContent, Scheme::MainFace, Scheme::VectorParm,
-                                 Scheme::VectorID})
+    for (const wchar_t* field :
+         {Scheme::FAName, Scheme::FAContent, Scheme::MainFace, Scheme::VectorParm, Scheme::VectorID})
         set->AddField(field, DM_FIELD_WSTRING);
     return set;
 }
