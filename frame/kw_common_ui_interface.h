@@ -15,6 +15,7 @@
 
 #include "frame/export.h"
 
+#include <dataservice/hjd_tables.h>
 #include <mfc/array.h>
 #include <mfc/cstring.h>
 #include <mfc/wnd.h>
@@ -125,6 +126,13 @@ public:
     int ShowSetValue(const CString& title, const CStringArray& names, const CStringArray& values,
                      const CStringArray& checks, const CStringArray& constLists, const CStringArray& hints,
                      const CStringArray& examples, CStringArray& out);
+
+    // ---- rebar_dialogs/hjd_setting_openers.cpp ----
+    // The post-pour-strip schemes of a section kind: 1 after OK with xml
+    // replaced by the edited schemes, 0 after Cancel with xml unchanged. The
+    // form without arguments shows the schemes of kind 19 and keeps nothing.
+    void ShowHjdDlg();
+    int ShowHjdDlg(const CString& title, const CHjdDataSetOpr::CType& kind, CString& xml, const CString& caption);
 
     static CKwCommonUIInterface* m_pInstance;
     static FreeDrawFunction m_pCalFreeDraw;

@@ -38,3 +38,17 @@
 #define IDC_HJD_HINT2 4045
 #define IDC_HJD_HINT1 4046
 #define IDC_HJD_HINT_TEXT 4052
+
+// Post-pour strips: the schemes with their section drawing and rebar rows.
+#define IDD_HJD_SETTING 4006
+#define IDC_HJD_GRID 4024
+#define IDC_HJD_DRAWING 4025
+#define IDC_HJD_MAIN_GROUP 4026
+#define IDC_HJD_SCHEME_GROUP 4027
+#define IDC_HJD_ADD 4028
+#define IDC_HJD_MODIFY 4029
+#define IDC_HJD_DELETE 4030
+#define IDC_HJD_COPY 4031
+#define IDC_HJD_TREE 4032
+#define IDC_HJD_SECTION_LABEL 4039
+#define IDC_HJD_SECTION 4040
