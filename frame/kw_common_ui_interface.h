@@ -134,6 +134,14 @@ public:
     void ShowHjdDlg();
     int ShowHjdDlg(const CString& title, const CHjdDataSetOpr::CType& kind, CString& xml, const CString& caption);
 
+    // ---- rebar_dialogs/dlg_liang_fjgj_openers.cpp ----
+    // The other-rebar editor of one component: rows in as XML (customised
+    // shapes by log id), a default notation and figure for new rows. 1 after
+    // OK with the figure list (every row's figure or customised id followed
+    // by ';') and the rows as XML; else 0 with both as they were.
+    int GetQtgj(CString notation, CString rowXml, int typeCode, CString& figureList, CString& rowXmlOut, CWnd* parent,
+                int stirrupFlag, const CString& title, const CString& defaultFigure);
+
     static CKwCommonUIInterface* m_pInstance;
     static FreeDrawFunction m_pCalFreeDraw;
     static PickUpFunction m_pCalPickUp;

@@ -123,3 +123,13 @@ CREATE TABLE ComParams (
     checkreg TEXT,
     PRIMARY KEY (comtype, parmname, subcomtype)
 );
+
+-- The other-rebar favourites: whole sets of other-rebar rows saved under a
+-- name for one component type (comtype, -1 for any other type), the rows as
+-- the row set's XML.
+CREATE TABLE Qtgj (
+    id INTEGER NOT NULL PRIMARY KEY,
+    comtype INTEGER,
+    showname TEXT,
+    qtgj TEXT
+);

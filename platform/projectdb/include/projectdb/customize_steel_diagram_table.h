@@ -10,7 +10,9 @@
 #include <projectdb/export.h>
 
 #include <dataset/sql_dataset.h>
+#include <mfc/array.h>
 #include <mfc/cstring.h>
+#include <mfc/file.h>
 
 #include <memory>
 
@@ -59,6 +61,29 @@ public:
     BOOL GetFormulaParams(const CString& id, CKW_TranStringDataSet*& params);
     // Non-zero when a row was deleted; an empty id deletes nothing.
     BOOL DeleteSteelById(const CString& id);
+    // The rows of one shape (none or one), bound to the table; null when no
+    // project is open or the table cannot be read. The caller deletes it.
+    CSQLDataSet* GetDataSet(const CString& id);
+
+    // A new shape without drawing: the next free "Z" id (one above the
+    // highest number of the stored ids) and the next log id; "" when it
+    // cannot be stored.
+    CString InsertRow();
+    // Writers of one field of a stored shape; 0 (the shape as it was) when
+    // the shape does not exist or the table cannot be written.
+    BOOL SetSteelData(const CString& id, const BYTE* buffer, int length);
+    BOOL SetFormula(const CString& id, const CString& formula);
+    // The parameters as one text (null or an empty set stores none).
+    BOOL SetFormulaParams(const CString& id, NDataModelDataSet* params);
+    BOOL SetSteelHeight(const CString& id, int height);
+    // Stores one new shape per drawing (with the formula and parameters of
+    // the same position, the shortest of the three arrays deciding how many)
+    // in one transaction, and appends their new ids to ids. The number
+    // stored; 0 with nothing stored when they cannot be written. A null
+    // drawing stores a shape without one.
+    int InsertRows(const CArray<CMemFile*, CMemFile*>& drawings, const CStringArray& formulas,
+                   const CArray<NDataModelDataSet*, NDataModelDataSet*>& params, CStringArray& ids);
+
     // Replaces every row of the project's table by the rows given (with
     // their ids and log ids) in one transaction; on failure the table stays
     // as it was. The number of rows written, or -1 with the reason in error.
