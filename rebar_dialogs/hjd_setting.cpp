@@ -1,5 +1,6 @@
 #include "rebar_dialogs/hjd_setting.h"
 
+#include "frame/kw_common_ui_interface.h"
 #include "rebar_dialogs/hjd_sections.h"
 #include "rebar_dialogs/hjd_set_value.h"
 #include "resources/resource.h"
@@ -393,8 +394,22 @@ void CDlg_Hjd_Setting::OnGridPicked(NMHDR* header, LRESULT* result) {
 
 void CDlg_Hjd_Setting::EditRow(NDataModelDataSet* rows, int row) {
     const CString name = rows->GetAsString(Face::GJMC, row);
-    // Rows of other rebar are edited in the other-rebar editor.
-    if (name.Find(L"其他钢筋") > 0) return;
+    // Rows of other rebar (named after something, such as "后浇带其他钢筋")
+    // are edited in the other-rebar editor.
+    if (name.Find(L"其他钢筋") > 0) {
+        CString figures, xml;
+        if (!CKwCommonUIInterface::Instance()->GetQtgj(L"2A8", rows->GetAsString(Face::SLValue, row), kStripComType,
+                                                       figures, xml, nullptr, 0, name, L"1001"))
+            return;
+        rows->SetAsString(Face::SLValue, row, xml);
+        rows->SetAsString(Face::GJValue, row, figures);
+        m_bRowsEdited = true;
+        m_grid.SetDataSet(rows);
+        m_grid.Invalidate();
+        // The editor hides the windows above it while the host draws.
+        ShowWindow(SW_SHOW);
+        return;
+    }
     CString quantityHint = rows->GetAsString(Face::SLHitInfo, row);
     CString lengthHint = rows->GetAsString(Face::LenHitInfo, row);
     quantityHint.Replace(L"|", L"\r\n");

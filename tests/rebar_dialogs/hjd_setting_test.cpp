@@ -318,7 +318,14 @@ TEST(HjdSettingTest, ARebarRowIsEditedInTheValuesDialog) {
     std::vector<std::wstring> shown;
     const SchemesRun run = runSchemes(L"ProjectC", 19, L"", [&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
         clickCell(d, 0, 1);  // not the rebar column: nothing opens
-        clickCell(d, 2, 2);  // the other-rebar row
+        clickCell(d, 2, 2);  // the other-rebar row opens the other-rebar editor
+        kwtest::DialogWindow other = screen.WaitDialog(L"后浇带其他钢筋");
+        other.Click(IDCANCEL);
+        other.WaitClosed();
+        clickCell(d, 2, 2);
+        kwtest::DialogWindow accepted = screen.WaitDialog(L"后浇带其他钢筋");
+        accepted.Click(IDOK);  // no rows of other rebar
+        accepted.WaitClosed();
         clickCell(d, 0, 2);
         kwtest::DialogWindow values = screen.WaitDialog(L"上部纵筋");
         for (int id : {IDC_HJD_NAME2, IDC_HJD_VALUE1, IDC_HJD_EXAMPLE2, IDC_HJD_EXAMPLE3})
@@ -350,6 +357,11 @@ TEST(HjdSettingTest, ARebarRowIsEditedInTheValuesDialog) {
     EXPECT_EQ(ws(rows->GetAsString(Face::GJValue, 1)), L"4C22");
     EXPECT_EQ(ws(rows->GetAsString(Face::SLValue, 1)), L"HJDK/150+2");
     EXPECT_EQ(ws(rows->GetAsString(Face::GJValue, 2)), L"A8@200");
+    // The editor's rows, none, came back as the row's quantity.
+    EXPECT_EQ(ws(rows->GetAsString(Face::GJValue, 3)), L"");
+    std::unique_ptr<NDataModelDataSet> others(new NDataModelDataSet);
+    EXPECT_TRUE(others->LoadDataSetXMLBuf(rows->GetAsString(Face::SLValue, 3), 0));
+    EXPECT_EQ(others->GetRowCount(), 0);
 }
 
 TEST(HjdSettingTest, DamagedTextsAreReportedAndKept) {
