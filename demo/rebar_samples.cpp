@@ -264,8 +264,8 @@ CString openRebarRowValues(CWnd*) {
     for (const wchar_t* text : {L"", L"HJDK:后浇带宽", L"HJDK:后浇带宽\r\nLa:锚固值"}) hints.Add(text);
     for (const wchar_t* text : {L"", L"如:HJDK/200+1", L"如:HJDK+2*La"}) examples.Add(text);
     SetTimer(nullptr, 0, 40, &showQuantityHint);
-    const int result =
-        CKwCommonUIInterface::Instance()->ShowSetValue(L"上部纵筋", names, values, checks, constLists, hints, examples, out);
+    const int result = CKwCommonUIInterface::Instance()->ShowSetValue(L"上部纵筋", names, values, checks, constLists,
+                                                                      hints, examples, out);
     CString line;
     line.Format(L"设置值: 返回 %d", result);
     for (INT_PTR i = 0; i < out.GetSize(); ++i) line += L" " + out[i];
