@@ -414,3 +414,51 @@ TEST(HjdSettingTest, TheOlderStandardRunsKindTwelveAsElevenAndAMissingDrawingKee
     auto schemes = schemesOf(missing.xml);
     EXPECT_EQ(ws(schemes->GetAsString(Scheme::VectorParm, 1)), L"kept as it was");
 }
+
+TEST(HjdSettingTest, SwitchingTheTypeOfAListedKindRebuildsTheList) {
+    std::vector<std::vector<std::wstring>> trees;
+    const SchemesRun run = runSchemes(L"ProjectC", 13,
+                                      schemesXml({{L"方案A", kRanges, L"120731"}, {L"方案B", kRanges, L"120731"}}),
+                                      [&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
+                                          trees.push_back(treeTexts(d));
+                                          d.Select(IDC_HJD_SECTION, 2);
+                                          screen.WaitMessageBox().Answer(IDYES);
+                                          trees.push_back(treeTexts(d));
+                                          d.Click(IDOK);
+                                      });
+    EXPECT_EQ(trees, (std::vector<std::vector<std::wstring>>{{L"方案A", L"方案B"}, {L"方案1"}}));
+    auto schemes = schemesOf(run.xml);
+    ASSERT_EQ(schemes->GetRowCount(), 1);
+    EXPECT_EQ(ws(schemes->GetAsString(Scheme::VectorID, 1)), L"120732");
+}
+
+TEST(HjdSettingTest, AddWorksOnAnEmptySetAndSaysWhenNoTemplateIsThere) {
+    const auto addScheme = [](kwtest::Screen& screen, kwtest::DialogWindow& d) {
+        d.Click(IDC_HJD_ADD);
+        kwtest::DialogWindow add = screen.WaitDialog(L"设置值");
+        add.Click(IDOK);
+        add.WaitClosed();
+    };
+    std::vector<std::wstring> tree;
+    const SchemesRun added = runSchemes(L"ProjectC", 0, schemesXml({}),
+                                        [&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
+                                            addScheme(screen, d);
+                                            tree = treeTexts(d);
+                                            d.Click(IDOK);
+                                        });
+    EXPECT_EQ(tree, (std::vector<std::wstring>{L"方案1"}));
+    auto schemes = schemesOf(added.xml);
+    ASSERT_EQ(schemes->GetRowCount(), 1);
+    EXPECT_EQ(ws(schemes->GetAsString(Scheme::FAContent, 1)), kRanges);
+    EXPECT_EQ(rowsOf(*schemes, 1)->GetRowCount(), 3);
+
+    // Kind 10 has no default scheme.
+    const SchemesRun refused = runSchemes(L"ProjectC", 10, L"", [&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
+        addScheme(screen, d);
+        screen.WaitMessageBox().Answer(IDOK);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(refused.boxes.size(), 1u);
+    EXPECT_EQ(ws(refused.boxes[0].text), L"没有可用的方案模板，无法添加方案!");
+    EXPECT_EQ(schemesOf(refused.xml)->GetRowCount(), 0);
+}
