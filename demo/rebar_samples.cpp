@@ -12,6 +12,7 @@
 #include <frame/kw_common_ui_interface.h>
 #include <projectdb/project_var.h>
 #include <projectdb/rebar_tables.h>
+#include <resources/rebar_ids.h>
 
 #include <memory>
 
@@ -273,6 +274,57 @@ CString openOtherRebar(CWnd* parent, int typeCode, int stirrup, const CString& r
 CString openBeamOtherRebar(CWnd* parent) { return openOtherRebar(parent, 101, 1, otherRebarRows()); }
 CString openColumnOtherRebar(CWnd* parent) { return openOtherRebar(parent, 201, 0, L""); }
 
+// ---- post-pour strips ----
+
+// The schemes of a kind on project C, whose standard mode has every section type.
+CString openStrips(int kind) {
+    CProjectVar::Instance()->OpenProject(KwMfc::Fun::GetSysDataPath() + L"\\projects\\ProjectC.kwdb");
+    CString xml;
+    const int result = CKwCommonUIInterface::Instance()->ShowHjdDlg(L"后浇带设置", CHjdDataSetOpr::CType(kind), xml,
+                                                                    L"后浇带");
+    openSampleProject();  // the other samples work on project A
+    CString line;
+    line.Format(L"后浇带设置: 返回 %d, %d 字", result, xml.GetLength());
+    return line;
+}
+
+CString openStripsWithList(CWnd*) { return openStrips(12); }
+CString openStripsWithTypes(CWnd*) { return openStrips(19); }
+
+// Once the values dialog is up, shows the hint of its quantity, as the
+// user's click on "?" does; the hint is disabled to keep it out of the
+// tour's way.
+void CALLBACK showQuantityHint(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND dialog = FindWindowW(L"#32770", L"上部纵筋");
+    if (!dialog || !IsWindowVisible(dialog)) return;
+    KillTimer(nullptr, timer);
+    RECT rect{};
+    GetWindowRect(dialog, &rect);
+    SetCursorPos(rect.left + 30, rect.top + 30);
+    SendMessageW(GetDlgItem(dialog, IDC_HJD_HINT2), BM_CLICK, 0, 0);
+    if (HWND hint = FindWindowW(L"#32770", L"变量信息说明")) {
+        EnableWindow(hint, FALSE);
+        RedrawWindow(hint, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+}
+
+CString openRebarRowValues(CWnd*) {
+    CStringArray names, values, checks, constLists, hints, examples, out;
+    for (const wchar_t* text : {L"钢筋", L"钢筋数量", L"钢筋长度"}) names.Add(text);
+    for (const wchar_t* text : {L"4C20", L"HJDK/200+1", L"HJDK+2*La"}) values.Add(text);
+    for (const wchar_t* text : {L"($5A6.5$)", L"const", L"const"}) checks.Add(text);
+    for (const wchar_t* text : {L"", L"HJDK", L"HJDK;La"}) constLists.Add(text);
+    for (const wchar_t* text : {L"", L"HJDK:后浇带宽", L"HJDK:后浇带宽\r\nLa:锚固值"}) hints.Add(text);
+    for (const wchar_t* text : {L"", L"如:HJDK/200+1", L"如:HJDK+2*La"}) examples.Add(text);
+    SetTimer(nullptr, 0, 40, &showQuantityHint);
+    const int result = CKwCommonUIInterface::Instance()->ShowSetValue(L"上部纵筋", names, values, checks, constLists,
+                                                                      hints, examples, out);
+    CString line;
+    line.Format(L"设置值: 返回 %d", result);
+    for (INT_PTR i = 0; i < out.GetSize(); ++i) line += L" " + out[i];
+    return line;
+}
+
 }  // namespace
 
 std::vector<DialogSample> RebarDialogSamples() {
@@ -284,6 +336,9 @@ std::vector<DialogSample> RebarDialogSamples() {
         {menu, L"选择网片(&M)...", L"dialog_wire_mesh.png", &openWireMesh},
         {menu, L"梁其它钢筋(&O)...", L"dialog_other_rebar_beam.png", &openBeamOtherRebar},
         {menu, L"柱其它钢筋与收藏(&F)...", L"dialog_other_rebar_favourites.png", &openColumnOtherRebar},
+        {menu, L"后浇带方案(&H)...", L"dialog_post_pour_schemes.png", &openStripsWithList},
+        {menu, L"后浇带截面类型(&T)...", L"dialog_post_pour_sections.png", &openStripsWithTypes},
+        {menu, L"后浇带钢筋值(&V)...", L"dialog_post_pour_values.png", &openRebarRowValues},
     };
 }
 

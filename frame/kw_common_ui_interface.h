@@ -15,6 +15,7 @@
 
 #include "frame/export.h"
 
+#include <dataservice/hjd_tables.h>
 #include <mfc/array.h>
 #include <mfc/cstring.h>
 #include <mfc/wnd.h>
@@ -124,6 +125,22 @@ public:
     // chosenId as it was. The first form shows only the listed figure numbers.
     int ChoooseGraph(CUIntArray& allowedIds, CString& chosenId, CWnd* parent);
     int ChoooseGraph(CString& chosenId, CWnd* parent);
+
+    // ---- rebar_dialogs/hjd_set_value_openers.cpp ----
+    // Three labelled values, each checked: 1 after OK with the three accepted
+    // values in out (row 1 upper-cased), 0 after Cancel with out untouched.
+    // Names, values, checks and constant lists must hold three entries each
+    // (0 at once otherwise); hints and examples may be shorter.
+    int ShowSetValue(const CString& title, const CStringArray& names, const CStringArray& values,
+                     const CStringArray& checks, const CStringArray& constLists, const CStringArray& hints,
+                     const CStringArray& examples, CStringArray& out);
+
+    // ---- rebar_dialogs/hjd_setting_openers.cpp ----
+    // The post-pour-strip schemes of a section kind: 1 after OK with xml
+    // replaced by the edited schemes, 0 after Cancel with xml unchanged. The
+    // form without arguments shows the schemes of kind 19 and keeps nothing.
+    void ShowHjdDlg();
+    int ShowHjdDlg(const CString& title, const CHjdDataSetOpr::CType& kind, CString& xml, const CString& caption);
 
     // ---- rebar_dialogs/dlg_liang_fjgj_openers.cpp ----
     // The other-rebar editor of one component: rows in as XML (customised

@@ -22,6 +22,37 @@
 #define IDC_GJJSGS_FORMULA 1225
 #define IDC_GJJSGS_RESULT 1226
 
+// Post-pour strips: the three checked values and their hint window.
+#define IDD_HJD_SET_VALUE 4007
+#define IDD_HJD_HINT_INFO 4008
+#define IDC_HJD_VALUE1 4033
+#define IDC_HJD_VALUE2 4034
+#define IDC_HJD_VALUE3 4035
+#define IDC_HJD_NAME1 4036
+#define IDC_HJD_NAME2 4037
+#define IDC_HJD_NAME3 4038
+#define IDC_HJD_EXAMPLE1 4041
+#define IDC_HJD_EXAMPLE2 4042
+#define IDC_HJD_EXAMPLE3 4043
+#define IDC_HJD_HINT3 4044
+#define IDC_HJD_HINT2 4045
+#define IDC_HJD_HINT1 4046
+#define IDC_HJD_HINT_TEXT 4052
+
+// Post-pour strips: the schemes with their section drawing and rebar rows.
+#define IDD_HJD_SETTING 4006
+#define IDC_HJD_GRID 4024
+#define IDC_HJD_DRAWING 4025
+#define IDC_HJD_MAIN_GROUP 4026
+#define IDC_HJD_SCHEME_GROUP 4027
+#define IDC_HJD_ADD 4028
+#define IDC_HJD_MODIFY 4029
+#define IDC_HJD_DELETE 4030
+#define IDC_HJD_COPY 4031
+#define IDC_HJD_TREE 4032
+#define IDC_HJD_SECTION_LABEL 4039
+#define IDC_HJD_SECTION 4040
+
 // The other-rebar editor: rows, favourites and the host's drawing.
 #define IDD_LIANG_FJGJ 147
 #define IDR_LIANG_FJGJ_MENU 4002

@@ -69,3 +69,29 @@ CREATE TABLE SysVectorGraph_Graphics (
     vectorid INTEGER NOT NULL PRIMARY KEY,
     drawing BLOB
 );
+
+-- The default post-pour-strip schemes of each section kind, one template row a kind.
+CREATE TABLE SysHjdScheme (
+    kind INTEGER NOT NULL,
+    sortid INTEGER NOT NULL,
+    FAName TEXT NOT NULL,
+    FAContent TEXT NOT NULL,
+    VectorID TEXT NOT NULL,
+    VectorParm TEXT
+);
+
+-- The rebar rows of a post-pour strip; isqtgj 1 marks the rows of other rebar.
+CREATE TABLE SysHjdface_Info (
+    sortid INTEGER NOT NULL,
+    bh TEXT,
+    gjmc TEXT,
+    gjvalue TEXT,
+    slvalue TEXT,
+    lenvalue TEXT,
+    checkvalue TEXT,
+    slconst TEXT,
+    lenconst TEXT,
+    slhitinfo TEXT,
+    lenhitinfo TEXT,
+    isqtgj INTEGER NOT NULL
+);
