@@ -1,6 +1,6 @@
 #include "rebar_dialogs/hjd_sections.h"
 
-namespace hjd {
+namespace rebar_dialogs::hjd {
 
 namespace {
 
@@ -45,4 +45,4 @@ int KindOfSection(const std::vector<SectionType>& types, const CString& id) {
     return -1;
 }
 
-}  // namespace hjd
+}  // namespace rebar_dialogs::hjd

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace hjd {
+namespace rebar_dialogs::hjd {
 
 struct SectionType {
     const wchar_t* text;  // 类型一 to 类型七
@@ -26,4 +26,4 @@ CString SectionList(const std::vector<SectionType>& types);
 // The kind the diagram id stands for among the types; -1 when none lists it.
 int KindOfSection(const std::vector<SectionType>& types, const CString& id);
 
-}  // namespace hjd
+}  // namespace rebar_dialogs::hjd

@@ -128,7 +128,7 @@ BOOL CDlg_Hjd_Setting::OnInitDialog() {
 }
 
 void CDlg_Hjd_Setting::FillSection() {
-    m_section.SetDataList(hjd::SectionList(hjd::SectionTypesOf(m_nType, m_nStandardMode)));
+    m_section.SetDataList(rebar_dialogs::hjd::SectionList(rebar_dialogs::hjd::SectionTypesOf(m_nType, m_nStandardMode)));
 }
 
 void CDlg_Hjd_Setting::LoadSchemes() {
@@ -147,13 +147,13 @@ void CDlg_Hjd_Setting::LoadSchemes() {
 
 void CDlg_Hjd_Setting::PickTypeFromData() {
     // Only the kinds that have a section box take their type from the data.
-    const std::vector<hjd::SectionType> types = hjd::SectionTypesOf(m_nType, m_nStandardMode);
+    const std::vector<rebar_dialogs::hjd::SectionType> types = rebar_dialogs::hjd::SectionTypesOf(m_nType, m_nStandardMode);
     if (types.empty() || !m_pDataSet) return;
     const int rows = m_pDataSet->GetRowCount();
     const bool family104 = m_nStandardMode > 1 && m_nType >= 12 && m_nType <= 18;
     if (!(rows == 1 || (family104 && rows >= 1))) return;
     const CString id = m_pDataSet->GetAsString(Scheme::VectorID, 1);
-    const int kind = hjd::KindOfSection(types, id);
+    const int kind = rebar_dialogs::hjd::KindOfSection(types, id);
     if (kind < 0) return;
     m_nType = kind;
     m_section.SetValue(id);
@@ -279,13 +279,13 @@ void CDlg_Hjd_Setting::OnTreeSelChanged(NMHDR*, LRESULT* result) {
 }
 
 void CDlg_Hjd_Setting::OnSectionChanged() {
-    const std::vector<hjd::SectionType> types = hjd::SectionTypesOf(m_nType, m_nStandardMode);
+    const std::vector<rebar_dialogs::hjd::SectionType> types = rebar_dialogs::hjd::SectionTypesOf(m_nType, m_nStandardMode);
     const CString id = m_section.GetValue();
-    const int kind = hjd::KindOfSection(types, id);
+    const int kind = rebar_dialogs::hjd::KindOfSection(types, id);
     if (kind < 0 || kind == m_nType) return;
     if (UIFunction::KWMessageBox(kSwitchSection, L"", MB_YESNO | MB_ICONQUESTION) != IDYES) {
         // The schemes and the type stay as they were.
-        for (const hjd::SectionType& type : types)
+        for (const rebar_dialogs::hjd::SectionType& type : types)
             if (type.kind == m_nType) m_section.SetValue(type.id);
         return;
     }

@@ -3,7 +3,7 @@
 #include "frame/globel_function.h"
 #include "frame/specconst_reg_manager.h"
 
-namespace hjd {
+namespace rebar_dialogs::hjd {
 
 bool ValueAccepted(const CString& text, const CString& check, const CString& constList) {
     if (text.IsEmpty() || text == L"0" || check.IsEmpty()) return true;
@@ -54,4 +54,4 @@ CString HintOfRow(const CStringArray& hints, int row) {
     return EntryOf(hints, row - 2);
 }
 
-}  // namespace hjd
+}  // namespace rebar_dialogs::hjd
