@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <new>
 #include <string_view>
+#include <type_traits>
 
 using kwdataset::Kind;
 using kwdataset::kindOf;
@@ -165,6 +166,78 @@ struct Keyed {
     Slot slot;
 };
 
+// Sorts the keyed values stably.
+template <class Key>
+void sortKeyed(std::vector<Keyed<Key>>& keyed, bool ascending) {
+    if (ascending)
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const Keyed<Key>& a, const Keyed<Key>& b) { return a.key < b.key; });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const Keyed<Key>& a, const Keyed<Key>& b) { return b.key < a.key; });
+}
+
+// Sorts a run of many rows by an integer field whose values lie within 2^31
+// of each other by their digits (11 bits at a time, lowest first), which
+// keeps equal values in their order as a stable sort does, and adds the runs
+// of equal values to tied. Each value becomes its rank from the sort's first
+// end (empty first when ascending, last when descending), kept with its slot
+// in one 64-bit word so that little memory is touched. Returns false, having
+// changed nothing, for a run it does not sort so.
+bool sortIntegerRun(std::vector<Slot>& order, const Run& run, const std::vector<NDataModelCell>& column,
+                    bool ascending, std::vector<Run>& tied) {
+    constexpr size_t kFewest = 1024;
+    constexpr int kDigitBits = 11;
+    constexpr size_t kDigits = size_t(1) << kDigitBits;
+    const size_t count = run.end - run.begin;
+    if (count < kFewest) return false;
+    long long low = 0, high = 0;
+    bool any = false;
+    for (size_t i = run.begin; i < run.end; ++i)
+        if (const long long* n = std::get_if<long long>(&column[order[i]])) {
+            low = any ? std::min(low, *n) : *n;
+            high = any ? std::max(high, *n) : *n;
+            any = true;
+        }
+    // In unsigned arithmetic, since high - low may overflow long long.
+    const uint64_t difference = uint64_t(high) - uint64_t(low);
+    if (difference >= (uint64_t(1) << 31)) return false;
+    const uint64_t span = difference + 1;
+    std::vector<uint64_t> packed(count), spare(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Slot slot = order[run.begin + i];
+        const long long* n = std::get_if<long long>(&column[slot]);
+        const uint64_t rank = ascending ? (n ? uint64_t(*n) - uint64_t(low) + 1 : 0)
+                                        : (n ? uint64_t(high) - uint64_t(*n) : span);
+        packed[i] = rank << 32 | slot;
+    }
+    int bits = 1;
+    while ((span >> bits) != 0) ++bits;
+    size_t starts[kDigits];
+    for (int shift = 32; shift < 32 + bits; shift += kDigitBits) {
+        std::fill(std::begin(starts), std::end(starts), 0);
+        for (uint64_t word : packed) ++starts[(word >> shift) & (kDigits - 1)];
+        size_t at = 0;
+        for (size_t& start : starts) {
+            const size_t n = start;
+            start = at;
+            at += n;
+        }
+        for (uint64_t word : packed) spare[starts[(word >> shift) & (kDigits - 1)]++] = word;
+        packed.swap(spare);
+    }
+    size_t tie = 0;
+    for (size_t i = 0; i < count; ++i) {
+        order[run.begin + i] = Slot(packed[i]);
+        if (i > 0 && (packed[i] >> 32) != (packed[i - 1] >> 32)) {
+            if (i - tie > 1) tied.push_back({run.begin + tie, run.begin + i});
+            tie = i;
+        }
+    }
+    if (count - tie > 1) tied.push_back({run.begin + tie, run.end});
+    return true;
+}
+
 // Sorts each run of the order stably by one field's values, copied out next
 // to their slots so that comparisons read one array, and returns the runs of
 // rows that the field leaves equal.
@@ -174,15 +247,12 @@ std::vector<Run> sortRuns(std::vector<Slot>& order, const std::vector<Run>& runs
     std::vector<Run> tied;
     std::vector<Keyed<Key>> keyed;
     for (const Run& run : runs) {
+        if constexpr (std::is_same_v<Key, NumberKey<long long>>)
+            if (sortIntegerRun(order, run, column, ascending, tied)) continue;
         keyed.clear();
         keyed.reserve(run.end - run.begin);
         for (size_t i = run.begin; i < run.end; ++i) keyed.push_back({keyOf(column[order[i]]), order[i]});
-        if (ascending)
-            std::stable_sort(keyed.begin(), keyed.end(),
-                             [](const Keyed<Key>& a, const Keyed<Key>& b) { return a.key < b.key; });
-        else
-            std::stable_sort(keyed.begin(), keyed.end(),
-                             [](const Keyed<Key>& a, const Keyed<Key>& b) { return b.key < a.key; });
+        sortKeyed(keyed, ascending);
         size_t tie = 0;
         for (size_t i = 0; i < keyed.size(); ++i) {
             order[run.begin + i] = keyed[i].slot;
