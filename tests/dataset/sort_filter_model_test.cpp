@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,4 +177,37 @@ TEST(DataSetSortModel, FiltersOnSeveralFieldsShowWhatTheModelKeepsAndSortKeepsTh
     }
     set.ResetFilter(1);
     EXPECT_EQ(model.datasetOrder(), model.modelOrder());
+}
+
+TEST(DataSetSortModel, ManyIntegersSortAsAStableSortDoesWhateverTheirSpan) {
+    using Value = std::optional<long long>;
+    const std::vector<Value> pools[] = {
+        {std::nullopt, -3, -1, 0, 2, 2, 5, 40000, 1LL << 30},
+        {std::nullopt, LLONG_MIN, -1, 0, LLONG_MAX},
+        {std::nullopt, LLONG_MIN + 1, LLONG_MIN},
+    };
+    for (size_t p = 0; p < std::size(pools); ++p)
+        for (bool ascending : {true, false}) {
+            NDataModelDataSet set;
+            set.AddField(L"int", DM_FIELD_INTEGER);
+            set.AddField(L"seq", DM_FIELD_INTEGER);
+            std::vector<std::pair<Value, int>> model;
+            for (int i = 0; i < 3000; ++i) {
+                const Value value = pools[p][size_t(i) * 7919 % pools[p].size()];
+                const int row = set.InsertRow(0);
+                if (value) set.SetAsString(L"int", row, std::to_wstring(*value).c_str());
+                set.SetAsInteger(L"seq", row, i);
+                model.push_back({value, i});
+            }
+            set.AddSortField(L"int", ascending);
+            set.Sort();
+            std::stable_sort(model.begin(), model.end(), [&](const auto& a, const auto& b) {
+                const int c = orderOf(a.first, b.first);
+                return ascending ? c < 0 : c > 0;
+            });
+            std::vector<int> expected, shown;
+            for (const auto& m : model) expected.push_back(m.second);
+            for (int row = 1; row <= set.GetRowCount(); ++row) shown.push_back(set.GetAsInteger(L"seq", row));
+            EXPECT_EQ(shown, expected) << "pool " << p << (ascending ? " ascending" : " descending");
+        }
 }

@@ -11,6 +11,9 @@
 //                  characters), collecting the matching rows. The plain
 //                  arrays' texts are made row by row, every text field of a
 //                  row in turn, as a dataset that reads rows makes them.
+//                  The dataset is loaded afresh for it, so that its rows are
+//                  in the arrays' order, and it must show the rows the loop
+//                  found, in the same order.
 //   DoSqlUpdate  - SQLite's own prepared INSERT loop in one transaction,
 //                  with the same values, into a table of the same layout
 // Each figure is the best of a few rounds. Not a test: it prints figures.
@@ -321,6 +324,10 @@ int main() {
         return !a ? -1 : *a < b ? -1 : *a > b ? 1 : 0;  // an empty value first
     };
     std::vector<size_t> matches;
+    // The sort above reordered the rows: filter rows in the plain arrays'
+    // order, so that both walk the same rows the same way.
+    loaded = std::make_unique<NDataModelDataSet>();
+    loaded->LoadDataSetXMLBuf(xml, 0);
     auto filterOn = [&](const char* what, const wchar_t* field, const wchar_t* value,
                         const std::function<void()>& plain) {
         double ours = bestMs([&] { loaded->ResetFilter(1); },
@@ -332,6 +339,12 @@ int main() {
         report(what, ours, bestMs([&] { matches.clear(); }, plain));
         if (size_t(shown) != matches.size())
             printf("filter shows %d rows, the loop found %zu\n", shown, matches.size());
+        for (int row = 1; row <= shown && size_t(shown) == matches.size(); ++row)
+            if (loaded->GetAsString(L"id", row) != rows[matches[size_t(row - 1)]][0].c_str()) {
+                printf("filter shows row %d as id %ls, the loop found id %ls\n", row,
+                       loaded->GetAsString(L"id", row).GetString(), rows[matches[size_t(row - 1)]][0].c_str());
+                break;
+            }
     };
     filterOn("filter integer", L"comtype", L"505", [&] {
         for (size_t i = 0; i < comtypes.size(); ++i)

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cwchar>
 #include <new>
+#include <string_view>
+#include <type_traits>
 
 using kwdataset::Kind;
 using kwdataset::kindOf;
@@ -164,6 +166,78 @@ struct Keyed {
     Slot slot;
 };
 
+// Sorts the keyed values stably.
+template <class Key>
+void sortKeyed(std::vector<Keyed<Key>>& keyed, bool ascending) {
+    if (ascending)
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const Keyed<Key>& a, const Keyed<Key>& b) { return a.key < b.key; });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const Keyed<Key>& a, const Keyed<Key>& b) { return b.key < a.key; });
+}
+
+// Sorts a run of many rows by an integer field whose values lie within 2^31
+// of each other by their digits (11 bits at a time, lowest first), which
+// keeps equal values in their order as a stable sort does, and adds the runs
+// of equal values to tied. Each value becomes its rank from the sort's first
+// end (empty first when ascending, last when descending), kept with its slot
+// in one 64-bit word so that little memory is touched. Returns false, having
+// changed nothing, for a run it does not sort so.
+bool sortIntegerRun(std::vector<Slot>& order, const Run& run, const std::vector<NDataModelCell>& column,
+                    bool ascending, std::vector<Run>& tied) {
+    constexpr size_t kFewest = 1024;
+    constexpr int kDigitBits = 11;
+    constexpr size_t kDigits = size_t(1) << kDigitBits;
+    const size_t count = run.end - run.begin;
+    if (count < kFewest) return false;
+    long long low = 0, high = 0;
+    bool any = false;
+    for (size_t i = run.begin; i < run.end; ++i)
+        if (const long long* n = std::get_if<long long>(&column[order[i]])) {
+            low = any ? std::min(low, *n) : *n;
+            high = any ? std::max(high, *n) : *n;
+            any = true;
+        }
+    // In unsigned arithmetic, since high - low may overflow long long.
+    const uint64_t difference = uint64_t(high) - uint64_t(low);
+    if (difference >= (uint64_t(1) << 31)) return false;
+    const uint64_t span = difference + 1;
+    std::vector<uint64_t> packed(count), spare(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Slot slot = order[run.begin + i];
+        const long long* n = std::get_if<long long>(&column[slot]);
+        const uint64_t rank = ascending ? (n ? uint64_t(*n) - uint64_t(low) + 1 : 0)
+                                        : (n ? uint64_t(high) - uint64_t(*n) : span);
+        packed[i] = rank << 32 | slot;
+    }
+    int bits = 1;
+    while ((span >> bits) != 0) ++bits;
+    size_t starts[kDigits];
+    for (int shift = 32; shift < 32 + bits; shift += kDigitBits) {
+        std::fill(std::begin(starts), std::end(starts), 0);
+        for (uint64_t word : packed) ++starts[(word >> shift) & (kDigits - 1)];
+        size_t at = 0;
+        for (size_t& start : starts) {
+            const size_t n = start;
+            start = at;
+            at += n;
+        }
+        for (uint64_t word : packed) spare[starts[(word >> shift) & (kDigits - 1)]++] = word;
+        packed.swap(spare);
+    }
+    size_t tie = 0;
+    for (size_t i = 0; i < count; ++i) {
+        order[run.begin + i] = Slot(packed[i]);
+        if (i > 0 && (packed[i] >> 32) != (packed[i - 1] >> 32)) {
+            if (i - tie > 1) tied.push_back({run.begin + tie, run.begin + i});
+            tie = i;
+        }
+    }
+    if (count - tie > 1) tied.push_back({run.begin + tie, run.end});
+    return true;
+}
+
 // Sorts each run of the order stably by one field's values, copied out next
 // to their slots so that comparisons read one array, and returns the runs of
 // rows that the field leaves equal.
@@ -173,15 +247,12 @@ std::vector<Run> sortRuns(std::vector<Slot>& order, const std::vector<Run>& runs
     std::vector<Run> tied;
     std::vector<Keyed<Key>> keyed;
     for (const Run& run : runs) {
+        if constexpr (std::is_same_v<Key, NumberKey<long long>>)
+            if (sortIntegerRun(order, run, column, ascending, tied)) continue;
         keyed.clear();
         keyed.reserve(run.end - run.begin);
         for (size_t i = run.begin; i < run.end; ++i) keyed.push_back({keyOf(column[order[i]]), order[i]});
-        if (ascending)
-            std::stable_sort(keyed.begin(), keyed.end(),
-                             [](const Keyed<Key>& a, const Keyed<Key>& b) { return a.key < b.key; });
-        else
-            std::stable_sort(keyed.begin(), keyed.end(),
-                             [](const Keyed<Key>& a, const Keyed<Key>& b) { return b.key < a.key; });
+        sortKeyed(keyed, ascending);
         size_t tie = 0;
         for (size_t i = 0; i < keyed.size(); ++i) {
             order[run.begin + i] = keyed[i].slot;
@@ -243,32 +314,130 @@ int sign(const T& a, const T& b) {
     return a < b ? -1 : b < a ? 1 : 0;
 }
 
+// Whether operator Op holds for a cell that is less than, greater than or
+// (neither) equal to the condition's value. The flags are combined without
+// branches: a comparison of random values would mispredict every other row.
+template <int Op>
+bool holds(bool less, bool greater) {
+    if constexpr (Op == OpEqual) return !(less | greater);
+    else if constexpr (Op == OpNotEqual) return less | greater;
+    else if constexpr (Op == OpLess) return less;
+    else if constexpr (Op == OpLessEqual) return !greater;
+    else if constexpr (Op == OpGreater) return greater;
+    else return !less;
+}
+template <int Op>
+bool holdsFor(int order) {
+    return holds<Op>(order < 0, order > 0);
+}
+
+// The tests of a cell against a condition's value. Cells of the value's own
+// kind compare straight; the rest (empty cells, an empty value) as
+// kwdataset::compare orders them.
+template <int Op, class Number>
+struct NumberMeets {
+    Number v;
+    const NDataModelCell* value;
+    bool operator()(const NDataModelCell& cell) const {
+        const Number* n = std::get_if<Number>(&cell);
+        return n ? holds<Op>(*n < v, v < *n) : holdsFor<Op>(kwdataset::compare(cell, *value));
+    }
+};
+template <int Op>
+struct TextMeets {
+    std::wstring_view v;
+    const NDataModelCell* value;
+    bool operator()(const NDataModelCell& cell) const {
+        const CString* t = std::get_if<CString>(&cell);
+        if (!t) return holdsFor<Op>(kwdataset::compare(cell, *value));
+        return holdsFor<Op>(std::wstring_view(t->GetString(), size_t(t->GetLength())).compare(v));
+    }
+};
+template <int Op>
+struct AnyMeets {
+    const NDataModelCell* value;
+    bool operator()(const NDataModelCell& cell) const { return holdsFor<Op>(kwdataset::compare(cell, *value)); }
+};
+
+// Text equality needs no order: texts of other lengths differ at once.
+template <bool Equal>
+struct TextEquals {
+    std::wstring_view v;
+    const NDataModelCell* value;
+    bool operator()(const NDataModelCell& cell) const {
+        const CString* t = std::get_if<CString>(&cell);
+        if (!t) return (kwdataset::compare(cell, *value) == 0) == Equal;
+        return (std::wstring_view(t->GetString(), size_t(t->GetLength())) == v) == Equal;
+    }
+};
+
+// Calls run with the test of a cell against operator op and the value.
+template <template <int> class Meets, class... Args>
+struct WithOperator {
+    template <class Run>
+    static void call(int op, Run& run, Args... args) {
+        switch (op) {
+        case OpEqual: return run(Meets<OpEqual>{args...});
+        case OpNotEqual: return run(Meets<OpNotEqual>{args...});
+        case OpLess: return run(Meets<OpLess>{args...});
+        case OpLessEqual: return run(Meets<OpLessEqual>{args...});
+        case OpGreater: return run(Meets<OpGreater>{args...});
+        default: return run(Meets<OpGreaterEqual>{args...});
+        }
+    }
+};
+template <int Op>
+using IntegerMeets = NumberMeets<Op, long long>;
+template <int Op>
+using FloatMeets = NumberMeets<Op, double>;
+
+template <class Run>
+void withTest(int op, const NDataModelCell& value, Run run) {
+    switch (value.index()) {
+    case 1:
+        return WithOperator<IntegerMeets, long long, const NDataModelCell*>::call(op, run, std::get<long long>(value),
+                                                                                 &value);
+    case 2:
+        return WithOperator<FloatMeets, double, const NDataModelCell*>::call(op, run, std::get<double>(value), &value);
+    case 3: {
+        const CString& text = std::get<CString>(value);
+        const std::wstring_view v(text.GetString(), size_t(text.GetLength()));
+        if (op == OpEqual) return run(TextEquals<true>{v, &value});
+        if (op == OpNotEqual) return run(TextEquals<false>{v, &value});
+        return WithOperator<TextMeets, std::wstring_view, const NDataModelCell*>::call(op, run, v, &value);
+    }
+    default: return WithOperator<AnyMeets, const NDataModelCell*>::call(op, run, &value);
+    }
+}
+
 // Hides, in one pass over a field's cells, the slots whose cell fails the
 // test: the first condition sets every flag, later ones only hide more.
 template <class Passes>
-void hideFailing(const std::vector<NDataModelCell>& column, std::vector<char>& hidden, bool first, Passes passes) {
-    const size_t count = column.size();
+void hideFailing(const NDataModelCell* cells, char* hidden, size_t count, bool first, Passes passes) {
     if (first)
-        for (size_t slot = 0; slot < count; ++slot) hidden[slot] = !passes(column[slot]);
+        for (size_t slot = 0; slot < count; ++slot) hidden[slot] = !passes(cells[slot]);
     else
-        for (size_t slot = 0; slot < count; ++slot) hidden[slot] |= !passes(column[slot]);
+        for (size_t slot = 0; slot < count; ++slot) hidden[slot] |= !passes(cells[slot]);
 }
 
-// One condition, given the order of a cell against the condition's value.
-template <class OrderOf>
-void applyCondition(int op, const std::vector<NDataModelCell>& column, std::vector<char>& hidden, bool first,
-                    OrderOf orderOf) {
-    auto apply = [&](auto holdsFor) {
-        hideFailing(column, hidden, first, [&](const NDataModelCell& cell) { return holdsFor(orderOf(cell)); });
-    };
-    switch (op) {
-    case OpEqual: return apply([](int order) { return order == 0; });
-    case OpNotEqual: return apply([](int order) { return order != 0; });
-    case OpLess: return apply([](int order) { return order < 0; });
-    case OpLessEqual: return apply([](int order) { return order <= 0; });
-    case OpGreater: return apply([](int order) { return order > 0; });
-    default: return apply([](int order) { return order >= 0; });
+// The same for the last condition in one pass that also collects the shown
+// rows (shown has room for every row), while the rows are in the order of
+// their slots, so that the cells are read in turn. At the first row out of
+// that order it stops and returns false: reading cells in the rows' order
+// would jump about in the column, and the caller goes the other way. The
+// flags set so far are what hideFailing sets again.
+template <class Passes>
+bool hideFailingAndShow(const NDataModelCell* cells, char* hidden, const std::vector<uint32_t>& order, bool first,
+                        std::vector<uint32_t>& shown, Passes passes) {
+    uint32_t previous = 0;
+    for (const uint32_t slot : order) {
+        if (slot < previous) return false;
+        previous = slot;
+        const bool hide = (!first && hidden[slot]) || !passes(cells[slot]);
+        hidden[slot] = hide;
+        if (!hide) shown.push_back(slot);
     }
+    return true;
 }
 
 }  // namespace
@@ -278,45 +447,26 @@ void NDataModelBaseDataSet::DoFilter() {
         showAll();
         return;
     }
-    bool first = true;
-    for (const Condition& c : m_conditions) {
-        const auto& column = m_columns[size_t(c.field)];
-        const NDataModelCell& value = c.value;
-        // Cells of the condition value's own kind compare straight; the rest
-        // (empty cells, an empty value) as kwdataset::compare orders them.
-        switch (value.index()) {
-        case 1: {
-            const long long v = std::get<long long>(value);
-            applyCondition(c.op, column, m_hidden, first, [&](const NDataModelCell& cell) {
-                return cell.index() == 1 ? sign(std::get<long long>(cell), v) : kwdataset::compare(cell, value);
-            });
-            break;
-        }
-        case 2: {
-            const double v = std::get<double>(value);
-            applyCondition(c.op, column, m_hidden, first, [&](const NDataModelCell& cell) {
-                return cell.index() == 2 ? sign(std::get<double>(cell), v) : kwdataset::compare(cell, value);
-            });
-            break;
-        }
-        case 3: {
-            const CString& text = std::get<CString>(value);
-            const std::wstring_view v(text.GetString(), size_t(text.GetLength()));
-            applyCondition(c.op, column, m_hidden, first, [&](const NDataModelCell& cell) {
-                if (cell.index() != 3) return kwdataset::compare(cell, value);
-                const CString& t = std::get<CString>(cell);
-                const int order = std::wstring_view(t.GetString(), size_t(t.GetLength())).compare(v);
-                return order < 0 ? -1 : order > 0 ? 1 : 0;
-            });
-            break;
-        }
-        default:
-            applyCondition(c.op, column, m_hidden, first,
-                           [&](const NDataModelCell& cell) { return kwdataset::compare(cell, value); });
-        }
-        first = false;
+    // The only allocation comes first, so that running out of memory changes
+    // nothing; the shown rows keep their room from one filter to the next.
+    m_shown.reserve(m_order.size());
+    char* hidden = m_hidden.data();
+    const size_t last = m_conditions.size() - 1;
+    for (size_t i = 0; i < last; ++i) {
+        const Condition& c = m_conditions[i];
+        const NDataModelCell* cells = m_columns[size_t(c.field)].data();
+        withTest(c.op, c.value, [&](auto passes) { hideFailing(cells, hidden, m_hidden.size(), i == 0, passes); });
     }
-    refreshShown();
+    m_shown.clear();
+    const Condition& c = m_conditions[last];
+    const NDataModelCell* cells = m_columns[size_t(c.field)].data();
+    withTest(c.op, c.value, [&](auto passes) {
+        if (!hideFailingAndShow(cells, hidden, m_order, last == 0, m_shown, passes)) {
+            hideFailing(cells, hidden, m_hidden.size(), last == 0, passes);
+            refreshShown();
+        }
+    });
+    m_filtered = true;
 }
 
 BOOL NDataModelBaseDataSet::SaveDataSetXMLBuf(CString& xml) const {
