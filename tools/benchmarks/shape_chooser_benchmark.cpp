@@ -6,7 +6,8 @@
 //   second opening - the same once more, cache warm (the drawings read again are counted)
 //   page down      - scrolling one page down and painting, over every page
 //   direct         - opening, zooming and painting the drawings of a page's cells, each
-//                    into a bitmap of a cell's size copied onto the list at its place
+//                    into a bitmap of a cell's size copied onto the list at its place,
+//                    and moving the scroll bar's thumb to the page
 // The direct figure is the mean over the same pages the list showed.
 // Each figure is the best of a few rounds, in milliseconds per operation.
 // Not a test: it prints figures.
@@ -93,9 +94,13 @@ struct Figures {
 // shows (every cell, the partly visible last row too): opens each drawing
 // from its memory file, zooms it to fit a cell's client area, paints it and
 // its frame into a bitmap of that size and copies the bitmap onto the list
-// window at the cell's place. The list does the same through one child
-// window per cell.
+// window at the cell's place; a page whose top row differs from the scroll
+// bar's position moves the thumb there, as a page down must. The list does
+// the same through one child window per cell.
 double directPage(CVectorDiagramList& list, int first, int cells) {
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    list.GetScrollInfo(SB_VERT, &scroll, SIF_ALL);
     CClientDC screen(&list);
     CRect cellClient;
     list.GetCell(0)->GetClientRect(&cellClient);
@@ -129,6 +134,13 @@ double directPage(CVectorDiagramList& list, int first, int cells) {
             const int x = (i % layout.nCols) * 150 + 2 + inset, y = (i / layout.nCols) * 100 + 2 + inset;
             screen.BitBlt(x, y, cellClient.Width(), cellClient.Height(), &dc, 0, 0, SRCCOPY);
             dc.SelectObject(old);
+        }
+        // A page down moves the scroll bar's thumb to the page's top row.
+        const int top = first / std::max(layout.nCols, 1);
+        if (scroll.nPos != top) {
+            scroll.fMask = SIF_POS;
+            scroll.nPos = top;
+            list.SetScrollInfo(SB_VERT, &scroll, TRUE);
         }
         GdiFlush();
     });
