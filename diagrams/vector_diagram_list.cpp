@@ -234,7 +234,10 @@ void CVectorDiagramList::RedrawVector() {
         view->ZoomAll();
     }
     for (; cell < cells; ++cell) showCell(GetCell(cell), false);
-    for (int i = 0; i < cells; ++i) GetCell(i)->Invalidate(FALSE);
+    // Every cell in one request rather than one per cell. No erase is asked
+    // for (each cell paints all of itself); one already pending, such as where
+    // a cell was just hidden, stays.
+    if (GetSafeHwnd()) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void CVectorDiagramList::storeTopRow(int row) {
@@ -304,10 +307,7 @@ LRESULT CVectorDiagramList::cellChosen(LPARAM from, UINT message) {
         GetCell(chosen)->SetSelect(1);
         if (CWnd* parent = GetParent()) parent->SendMessage(message, 0, LPARAM(m_nSelItem));
     }
-    if (GetSafeHwnd()) {
-        Invalidate(TRUE);
-        for (int i = 0; i < GetCellCount(); ++i) GetCell(i)->Invalidate();
-    }
+    if (GetSafeHwnd()) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     return 0;
 }
 

@@ -5,8 +5,10 @@
 //   first opening  - the number search "4" fills the list and it paints, cache cold
 //   second opening - the same once more, cache warm (the drawings read again are counted)
 //   page down      - scrolling one page down and painting, over every page
-//   direct         - opening, zooming and painting the visible drawings of a page into
-//                    a bitmap, then copying it onto the list in one go
+//   direct         - opening, zooming and painting the drawings of a page's cells, each
+//                    into a bitmap of a cell's size copied onto the list at its place,
+//                    and moving the scroll bar's thumb to the page
+// The direct figure is the mean over the same pages the list showed.
 // Each figure is the best of a few rounds, in milliseconds per operation.
 // Not a test: it prints figures.
 #include <dataservice/connect_manager.h>
@@ -88,34 +90,60 @@ struct Figures {
     int pages = 0;
 };
 
-// Paints the drawings a page of the list shows, straight into a bitmap of the list's size.
+// Does by hand what a page of the list has to do, for the drawings a page
+// shows (every cell, the partly visible last row too): opens each drawing
+// from its memory file, zooms it to fit a cell's client area, paints it and
+// its frame into a bitmap of that size and copies the bitmap onto the list
+// window at the cell's place; a page whose top row differs from the scroll
+// bar's position moves the thumb there, as a page down must. The list does
+// the same through one child window per cell.
 double directPage(CVectorDiagramList& list, int first, int cells) {
-    CRect client;
-    list.GetClientRect(&client);
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    list.GetScrollInfo(SB_VERT, &scroll, SIF_ALL);
     CClientDC screen(&list);
-    CDC dc;
-    dc.CreateCompatibleDC(&screen);
-    CBitmap bitmap;
-    bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height());
-    CBitmap* old = dc.SelectObject(&bitmap);
-    const int columns = list.GetDrawInfo().nCols;
+    CRect cellClient;
+    list.GetCell(0)->GetClientRect(&cellClient);
+    CRect cellWindow;
+    list.GetCell(0)->GetWindowRect(&cellWindow);
+    const int inset = (cellWindow.Width() - cellClient.Width()) / 2;
+    const auto& layout = list.GetDrawInfo();
     const double ms = milliseconds([&] {
         for (int i = 0; i < cells; ++i) {
             CMemFile* file = CSteeldiagramManager::Instance()->GetDiagramFile(4000 + first + i);
             if (!file) continue;
             CGraphicDocument document;
             document.OpenDocument(file);
+            CDC dc;
+            dc.CreateCompatibleDC(&screen);
+            CBitmap bitmap;
+            bitmap.CreateCompatibleBitmap(&screen, cellClient.Width(), cellClient.Height());
+            CBitmap* old = dc.SelectObject(&bitmap);
             CVectorGraphic graphic;
             graphic.SetDocument(&document);
-            const int x = (i % columns) * 150, y = (i / columns) * 100;
-            graphic.ZoomAll(CRect(x + 2, y + 2, x + 148, y + 98));
+            graphic.ZoomAll(cellClient);
             graphic.OnDraw(&dc);
+            CPen pen(PS_SOLID, 4, CVectorDiagram::kFrameColor);
+            CPen* oldPen = dc.SelectObject(&pen);
+            dc.MoveTo(cellClient.left, cellClient.top);
+            dc.LineTo(cellClient.right, cellClient.top);
+            dc.LineTo(cellClient.right, cellClient.bottom);
+            dc.LineTo(cellClient.left, cellClient.bottom);
+            dc.LineTo(cellClient.left, cellClient.top);
+            dc.SelectObject(oldPen);
+            const int x = (i % layout.nCols) * 150 + 2 + inset, y = (i / layout.nCols) * 100 + 2 + inset;
+            screen.BitBlt(x, y, cellClient.Width(), cellClient.Height(), &dc, 0, 0, SRCCOPY);
+            dc.SelectObject(old);
         }
-        // Shown: the page reaches the screen in one copy.
-        screen.BitBlt(0, 0, client.Width(), client.Height(), &dc, 0, 0, SRCCOPY);
+        // A page down moves the scroll bar's thumb to the page's top row.
+        const int top = first / std::max(layout.nCols, 1);
+        if (scroll.nPos != top) {
+            scroll.fMask = SIF_POS;
+            scroll.nPos = top;
+            list.SetScrollInfo(SB_VERT, &scroll, TRUE);
+        }
         GdiFlush();
     });
-    dc.SelectObject(old);
     return ms;
 }
 
@@ -151,8 +179,6 @@ Figures measure(int count) {
         f.warmReads = CAccessSysData_SteelDiagramTable::GetDrawingReads() - reads;
 
         const auto& layout = chooser.m_list.GetDrawInfo();
-        const int visibleCells = layout.nVisRows * layout.nCols;
-        f.direct = std::min(f.direct, directPage(chooser.m_list, 0, visibleCells));
 
         double total = 0;
         int pages = 0;
@@ -165,6 +191,17 @@ Figures measure(int count) {
         }
         f.pages = pages;
         if (pages) f.page = std::min(f.page, total / pages);
+
+        // The same pages drawn directly: the first one and every one a page down shows.
+        double direct = 0;
+        int directPages = 0;
+        for (int top = 0;; top = std::min(top + std::max(layout.nVisRows, 1), layout.nRows - 1)) {
+            const int first = top * layout.nCols;
+            direct += directPage(chooser.m_list, first, std::min(layout.nCells, chooser.m_list.GetDiaCount() - first));
+            ++directPages;
+            if (top >= layout.nRows - 1) break;
+        }
+        f.direct = std::min(f.direct, direct / directPages);
         chooser.DestroyWindow();
     }
     CSteeldiagramManager::Release();
