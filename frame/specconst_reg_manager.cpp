@@ -5,6 +5,8 @@
 #include <logicdata/message_box.h>
 
 #include <cstdlib>
+#include <cwchar>
+#include <set>
 
 CSpecConst_RegManager* CSpecConst_RegManager::m_pInstance = nullptr;
 
@@ -30,6 +32,25 @@ constexpr int kMaxEntries = 10000;
 
 void reportBadItem(const CString& key, const CString& item) {
     UIFunction::KWMessageBox(L"特殊替换参数出错!" + key + L"::" + item, CString(), 0);
+}
+
+// The names of the section's keys, upper-cased (ini keys ignore case). One
+// read of the names instead of one read per numbered key: a large count of
+// mostly absent entries is then quick.
+std::set<CString> keyNamesOf(const CString& section, const CString& file) {
+    std::vector<wchar_t> buffer(4096);
+    for (;;) {
+        const DWORD length = GetPrivateProfileStringW(section, nullptr, L"", buffer.data(), DWORD(buffer.size()), file);
+        if (length + 2 < buffer.size()) break;
+        buffer.assign(buffer.size() * 4, 0);
+    }
+    std::set<CString> names;
+    for (const wchar_t* name = buffer.data(); *name; name += wcslen(name) + 1) {
+        CString upper(name);
+        upper.MakeUpper();
+        names.insert(upper);
+    }
+    return names;
 }
 
 }  // namespace
@@ -59,10 +80,15 @@ int CSpecConst_RegManager::InitSpecConstReg() {
         reportBadItem(L"Num", countText);
         count = kMaxEntries;
     }
+    const std::set<CString> present = keyNamesOf(kSection, m_strIniPath);
     for (int i = 1; i <= count; ++i) {
         CString nameKey, valueKey, name, items;
         nameKey.Format(L"%s%d", L"Name", i);
         valueKey.Format(L"%s%d", L"Value", i);
+        CString nameUpper = nameKey, valueUpper = valueKey;
+        nameUpper.MakeUpper();
+        valueUpper.MakeUpper();
+        if (!present.count(nameUpper) || !present.count(valueUpper)) continue;
         if (!KwMfc::Fun::ReadIniFileInfo(kSection, nameKey, name, m_strIniPath) ||
             !KwMfc::Fun::ReadIniFileInfo(kSection, valueKey, items, m_strIniPath))
             continue;

@@ -12,9 +12,11 @@
 # Functions (all return non-zero on error; none of them exits the caller's
 # shell, and they are safe under the caller's `set -euo pipefail`):
 #   kw_wine_setup           idempotent: packages, zh_CN.UTF-8 locale, prefix
-#   kw_wine_start           Xvfb on a free display (or $DISPLAY if
-#                           KW_USE_DISPLAY=1), persistent wineserver, warm-up,
-#                           unmanaged windows under Xvfb, desktop keeper
+#   kw_wine_start           takes the cache's run lock (a second run on the
+#                           same KW_CACHE waits), Xvfb on a free display (or
+#                           $DISPLAY if KW_USE_DISPLAY=1), persistent
+#                           wineserver, warm-up, unmanaged windows under
+#                           Xvfb, desktop keeper
 #   kw_wine_stop            stops what kw_wine_start started; safe twice / in traps
 #   kw_wine_run EXE ARGS..  runs a PE binary with wine64, returns its exit code
 #   kw_wine_screenshot PNG  screenshot of the whole X display (imagemagick)
@@ -38,6 +40,8 @@
 #   KW_XVFB_DISPLAY     first display number tried (default 91)
 #   KW_XVFB_SCREEN      Xvfb screen geometry (default 1280x1024x24)
 #   KW_WINE_LOCALE      Unix locale wine runs under (default zh_CN.UTF-8)
+#   KW_RUN_LOCK_WAIT    seconds to wait for another run of the same cache
+#                       (default 3600)
 #   KW_MINGW_CC         compiler for the desktop keeper (default
 #                       x86_64-w64-mingw32-gcc-posix)
 #   KW_WINE_BACKTRACE=1 keep winedbg enabled: crashes print a backtrace, BUT
@@ -630,11 +634,38 @@ kw__start_keeper() {
     return 0
 }
 
+# The run lock of the cache: an flock held on an fd of this shell from
+# kw_wine_start to kw_wine_stop (the daemons close it; the programs of the
+# run inherit it, which only keeps it while they live).
+kw__run_lock() {
+    [ -n "${KW__RUN_LOCK_FD:-}" ] && return 0
+    local fd
+    exec {fd}>>"$KW_CACHE/.run.lock" || { kw__log "cannot open $KW_CACHE/.run.lock"; return 1; }
+    if ! flock -n "$fd"; then
+        kw__log "waiting for another run that uses $KW_CACHE to end"
+        if ! flock -w "${KW_RUN_LOCK_WAIT:-3600}" "$fd"; then
+            kw__log "timed out waiting for the other run of $KW_CACHE"; exec {fd}>&-; return 1
+        fi
+    fi
+    KW__RUN_LOCK_FD=$fd
+}
+
+kw__run_unlock() {
+    [ -n "${KW__RUN_LOCK_FD:-}" ] || return 0
+    exec {KW__RUN_LOCK_FD}>&-
+    KW__RUN_LOCK_FD=""
+}
+
 kw_wine_start() {
     local -
     set +eu
     set +o pipefail
     kw_wine_setup || return 1
+    # One run at a time per prefix: the prefix has one wineserver, and a run
+    # that shared another's would lose its programs when that run's
+    # kw_wine_stop kills the server (and its desktop lives on the other
+    # run's display).  A second run on the same cache waits here.
+    kw__run_lock || return 1
     # X display
     if kw__pid_alive "${KW__XVFB_PID:-}"; then
         :   # already started by us
@@ -655,9 +686,17 @@ kw_wine_start() {
             timeout 6 "$WINESERVER" -w 2>/dev/null
         fi
         if kw__server_pid >/dev/null; then
-            # Still there: a persistent server of another shell.  Share it,
-            # but do not claim it (kw_wine_stop leaves it alone).
-            kw__log "sharing the running wineserver $(kw__server_pid) of $WINEPREFIX"
+            # Still there while we hold the run lock: left behind by a run
+            # that was killed before its kw_wine_stop.  Its programs and
+            # desktop belong to a display that may be gone: end it.
+            kw__log "ending the wineserver $(kw__server_pid) left behind in $WINEPREFIX"
+            "$WINESERVER" -k >/dev/null 2>&1
+            timeout 10 "$WINESERVER" -w 2>/dev/null
+        fi
+        if kw__server_pid >/dev/null; then
+            kw__log "the old wineserver $(kw__server_pid) of $WINEPREFIX does not exit"
+            kw__run_unlock
+            return 1
         else
             # Daemon mode returns once the server socket is ready.
             if ( kw__close_fds; exec "$WINESERVER" -p ) </dev/null >>"$KW_CACHE/wine.log" 2>&1; then
@@ -726,6 +765,7 @@ kw_wine_stop() {
         KW__XVFB_AUTH=""
     fi
     KW__MANAGED=""
+    kw__run_unlock
     return 0
 }
 

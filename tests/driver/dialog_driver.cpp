@@ -463,6 +463,9 @@ int DialogWindow::FocusedId() const {
 }
 
 HWND DialogWindow::FocusedWindow() const {
+    // The focus once the program has handled what came before (the code
+    // after a message box, say), not while it is still on its way there.
+    m_session->sync();
     HWND focus = m_session->focusOf();
     return focus && IsChild(m_window, focus) ? focus : nullptr;
 }
@@ -554,6 +557,11 @@ void DialogWindow::Select(int id, int index) {
 }
 
 void DialogWindow::Key(UINT virtualKey) {
+    // A key goes to the window that has the focus when the program reads it,
+    // as real input does: so the target is chosen only once the program has
+    // handled everything before (a box just answered may still be handing
+    // the focus back to an in-place editor).
+    m_session->sync();
     HWND focus = m_session->focusOf();
     HWND target = focus && (focus == m_window || IsChild(m_window, focus)) ? focus : m_window;
     LPARAM scan = LPARAM(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC)) << 16;
@@ -602,6 +610,8 @@ void MessageBoxWindow::Answer(int buttonId) {
                          std::to_string(buttonId));
     m_session->post(button, BM_CLICK);
     m_session->waitGone(m_window, "the message box \"" + utf8(m_record.text) + "\"");
+    // The box is gone; the code that showed it now goes on: wait for that too.
+    m_session->sync();
 }
 
 DialogWindow Screen::WaitDialog(const CString& caption) {

@@ -86,7 +86,8 @@ public:
     // Picks an entry of a combo box or list box, with the notifications a
     // pick by the user sends.
     void Select(int id, int index);
-    // Presses and releases a key at the focused control (or the dialog); a
+    // Presses and releases a key at the focused control (or the dialog), the
+    // focus as it is once the program has handled the actions before; a
     // press that closes the dialog (Esc, Enter) leaves the release unsent.
     void Key(UINT virtualKey);
     // Presses and releases the left mouse button at a point of the control's
@@ -114,7 +115,8 @@ public:
     const CString& Caption() const { return m_record.caption; }
     UINT Flags() const { return m_record.flags; }
     const std::vector<int>& Buttons() const { return m_record.buttons; }
-    // Clicks the button (the box must offer it) and waits until the box is gone.
+    // Clicks the button (the box must offer it) and waits until the box is
+    // gone and the code that showed it has handled the answer.
     void Answer(int buttonId);
 
 private:

@@ -12,7 +12,9 @@
 
 namespace {
 
-// Short waits: these runs are meant to fail.
+// A short wait for the run meant to fail by waiting in vain. The runs that
+// fail on a window must see it first, so they keep the full wait: a loaded
+// machine can take longer than the short one to show a box or a file dialog.
 constexpr DWORD kShortWait = 400;
 
 int askQuestion() { return MessageBoxW(nullptr, L"是否删除", L"提示", MB_YESNO | MB_ICONQUESTION); }
@@ -33,7 +35,7 @@ TEST(DialogDriverTest, CatchesRecordsAndAnswersAMessageBox) {
 }
 
 TEST(DialogDriverTest, AnUnansweredMessageBoxFailsTheRunAndIsClosed) {
-    kwtest::DialogDriver driver({kShortWait});
+    kwtest::DialogDriver driver;
     int answer = 0;
     EXPECT_NONFATAL_FAILURE(answer = driver.Run(askQuestion, [](kwtest::Screen&) {}),
                             "unexpected message box \"是否删除\"");
@@ -50,7 +52,7 @@ TEST(DialogDriverTest, AWaitForAWindowThatNeverComesFails) {
 }
 
 TEST(DialogDriverTest, AWindowOfTheWrongKindFailsTheWait) {
-    kwtest::DialogDriver driver({kShortWait});
+    kwtest::DialogDriver driver;
     EXPECT_NONFATAL_FAILURE(driver.Run(askQuestion, [](kwtest::Screen& screen) { screen.WaitDialog(); }),
                             "unexpected message box \"是否删除\" (caption \"提示\") while waiting for a dialog");
 }
@@ -95,7 +97,7 @@ BOOL openFile() {
 }
 
 TEST(DialogDriverTest, AFileDialogIsNotTakenForAMessageBoxAndIsCancelledWhenUnexpected) {
-    kwtest::DialogDriver driver({kShortWait});
+    kwtest::DialogDriver driver;
     BOOL opened = TRUE;
     EXPECT_NONFATAL_FAILURE(opened = driver.Run(openFile, [](kwtest::Screen& screen) { screen.WaitMessageBox(); }),
                             "unexpected file dialog");
