@@ -1,6 +1,7 @@
 // The parameter tree grid: its strict value-list lookups, the editor and
 // caption each input mode gives a row, and a real tree grid in a real dialog
 // edited by keys and mouse, on the sample project's parameter service.
+#include "support/parameter_rows.h"
 #include "support/sample_data.h"
 #include "support/tree_grid_host.h"
 
@@ -89,16 +90,9 @@ void fill(CSysComParamsSetTable& set) {
     set.InitFieldStr();
     int id = 1;
     for (const Row& r : kRows) {
-        const int row = set.InsertRow(0);
-        set.SetAsInteger(Fields::ParmID, row, id++);
-        set.SetAsInteger(Fields::comtype, row, 101);
-        set.SetAsString(Fields::SubComType, row, L"0");
-        set.SetAsString(Fields::parmname, row, r.name);
-        set.SetAsString(Fields::parmvalue, row, r.value);
-        set.SetAsString(Fields::InputMode, row, r.mode);
+        const int row = kwtest::AddParameterRow(set, id++, r.name, r.value, r.mode);
         set.SetAsInteger(Fields::DataType, row, r.dataType);
         set.SetAsString(Fields::InvalidMsg, row, r.invalidMsg);
-        set.SetAsString(Fields::Hide, row, L"0");
     }
 }
 

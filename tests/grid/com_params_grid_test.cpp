@@ -1,6 +1,7 @@
 // The common-parameter grid on the sample project's parameter service: its
 // lists and rules come from the service, mode 8 is worded and never stored.
 #include "support/grid_host_dialog.h"
+#include "support/parameter_rows.h"
 #include "support/sample_data.h"
 
 #include <controls/grid_ctrl_com_params.h>
@@ -47,15 +48,8 @@ void fill(NDataModelDataSet& set, bool withCheckReg) {
             set.AddField(full.GetFieldName(field), full.GetFieldDataType(field));
     int id = 1;
     for (const Row& r : kRows) {
-        const int row = set.InsertRow(0);
-        set.SetAsInteger(Fields::ParmID, row, id++);
-        set.SetAsInteger(Fields::comtype, row, 101);
-        set.SetAsString(Fields::SubComType, row, L"0");
-        set.SetAsString(Fields::parmname, row, r.name);
-        set.SetAsString(Fields::parmvalue, row, r.value);
-        set.SetAsString(Fields::InputMode, row, r.mode);
+        const int row = kwtest::AddParameterRow(set, id++, r.name, r.value, r.mode);
         set.SetAsString(Fields::listdata, row, r.list);
-        set.SetAsString(Fields::Hide, row, L"0");
     }
 }
 

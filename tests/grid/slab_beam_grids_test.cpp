@@ -2,6 +2,7 @@
 // parameter service, and the beam grid's locks, grey cells and input
 // history in a real dialog.
 #include "support/grid_host_dialog.h"
+#include "support/parameter_rows.h"
 #include "support/sample_data.h"
 #include "support/sysdata_folder.h"
 
@@ -72,16 +73,9 @@ void fill(CSysComParamsSetTable& set) {
     set.AddField(L"parmvalue_base", DM_FIELD_WSTRING);
     int id = 1;
     for (const Row& r : kRows) {
-        const int row = set.InsertRow(0);
-        set.SetAsInteger(Fields::ParmID, row, id++);
-        set.SetAsInteger(Fields::comtype, row, 101);
-        set.SetAsString(Fields::SubComType, row, L"0");
-        set.SetAsString(Fields::parmname, row, r.name);
-        set.SetAsString(Fields::parmvalue, row, r.value);
-        set.SetAsString(Fields::InputMode, row, r.mode);
+        const int row = kwtest::AddParameterRow(set, id++, r.name, r.value, r.mode);
         set.SetAsInteger(Fields::DataType, row, r.dataType);
         set.SetAsString(Fields::checkreg, row, L"zhengshu");  // never read: the rule is the service's
-        set.SetAsString(Fields::Hide, row, L"0");
         set.SetAsString(L"parmvalue_base", row, L"高\\7;低\\8;");
     }
 }
