@@ -48,11 +48,11 @@ BOOL CDialog_ChooseFile::OnInitDialog() {
     return TRUE;
 }
 
-int CDialog_ChooseFile::InitExtComboBox(const CString& spec) {
+int CDialog_ChooseFile::InitExtComboBox(const CString& types) {
     CStringArray parts;
-    KwMfc::Fun::SplitCString(spec, L'|', parts);
+    KwMfc::Fun::SplitCString(types, L'|', parts);
     if (parts.GetSize() != 2) {
-        UIFunction::KWMessageBox(L"文件类型传入出错," + spec, L"", 0);
+        UIFunction::KWMessageBox(L"文件类型传入出错," + types, L"", 0);
         return 0;
     }
     m_comboType.SetDataList(parts[1]);

@@ -51,7 +51,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int InitExtComboBox(const CString& spec);
+    int InitExtComboBox(const CString& types);
     int InitFileListCtrl();
     // 0, after the caller's message, for a forbidden name (without case).
     int CheckFileValid(const CString& name);

@@ -141,9 +141,9 @@ TEST_F(FileChooserTest, ATypedNameMustBeAListedFile) {
     EXPECT_EQ(chosen, L"b.kwjt");  // the file's own name
 }
 
-TEST_F(FileChooserTest, WithoutFilesOrWithABadTypeSpecOkAsksForAFile) {
+TEST_F(FileChooserTest, WithoutFilesOrWithBadFileTypesOkAsksForAFile) {
     struct Case {
-        const wchar_t* spec;
+        const wchar_t* types;
         const wchar_t* firstMessage;
     };
     const Case cases[] = {
@@ -151,8 +151,8 @@ TEST_F(FileChooserTest, WithoutFilesOrWithABadTypeSpecOkAsksForAFile) {
         {L"钢筋图形\\.kwjt;", L"文件类型传入出错,钢筋图形\\.kwjt;"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spec);
-        info.strExtSpec = c.spec;
+        SCOPED_TRACE(c.types);
+        info.strExtSpec = c.types;
         int result = choose([&](kwtest::Screen& screen) {
             if (c.firstMessage) EXPECT_EQ(answeredBox(screen), c.firstMessage);
             kwtest::DialogWindow dialog = screen.WaitDialog(L"选择图形文件");
