@@ -15,6 +15,12 @@ CString ExcelColumnName(int index) {
 CString ExcelCellText(const NDataModelDataSet& dataset, int field, int row) {
     int type = dataset.GetFieldDataType(field);
     if (type == DM_FIELD_WSTRING || type == DM_FIELD_STRING) return dataset.GetAsString(field, row);
+    // Integers with all their digits (the text form of a 64-bit value is
+    // exact); an empty cell is 0.
+    if (type == DM_FIELD_INTEGER) {
+        CString text = dataset.GetAsString(field, row);
+        return text.IsEmpty() ? CString(L"0") : text;
+    }
     CString text;
     if (type == DM_FIELD_FLOAT) {
         // The shortest form that reads back as the same number.

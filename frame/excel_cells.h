@@ -11,8 +11,9 @@ namespace frame {
 CString ExcelColumnName(int index);
 
 // The text a dataset cell is written as: text fields as they are, integer
-// fields as integers, floating-point fields with every digit they hold
-// (3.75 stays 3.75), other fields as their integer value.
+// and floating-point fields with every digit they hold (5000000000 stays
+// 5000000000, 3.75 stays 3.75; an empty cell is 0), other fields as their
+// integer value.
 CString ExcelCellText(const NDataModelDataSet& dataset, int field, int row);
 
 }  // namespace frame

@@ -60,10 +60,10 @@ KWCOMMONUI_API CString GetQDRuleInfo(int section, int key);
 
 // Connects the quota library (database 3) or the bill library (database 4)
 // to the library file that the open project names; 1 when it is connected
-// (or already was), and 1 without a change when the open project names no
-// library. When no project is open, or the project's name leads to no
-// library file that opens, a message says so, the library connected before
-// stays connected, and the result is 0.
+// (or already was), and 1 without a change when the project's library entry
+// is empty. When no project is open, the project has no library entry, or its
+// name leads to no library file that opens, a message says so, the library
+// connected before stays connected, and the result is 0.
 KWCOMMONUI_API int ReConnectDEDataBase();
 KWCOMMONUI_API int ReConnectQDDataBase();
 

@@ -206,11 +206,9 @@ void CManageSteelMainFrame::Release() {
 CManageSteelMainFrame::CManageSteelMainFrame() : m_pMainFrame(nullptr) {}
 CManageSteelMainFrame::~CManageSteelMainFrame() { delete m_pMainFrame; }
 
-void CManageSteelMainFrame::SetSteelMainFrame(CSteelMainUIInterface* frame) {
-    CSteelMainUIInterface* before = m_pMainFrame;
-    m_pMainFrame = frame;
-    if (before != frame) delete before;
-}
+// The frame held before stays the host's: hosts delete the frame they
+// replace themselves.
+void CManageSteelMainFrame::SetSteelMainFrame(CSteelMainUIInterface* frame) { m_pMainFrame = frame; }
 
 void CManageSteelMainFrame::ShowSteelMainFrame() {
     if (m_pMainFrame) m_pMainFrame->LoadMainFrame();

@@ -113,8 +113,9 @@ protected:
     CWnd* m_pFrame;  // set by the derived class
 };
 
-// Holds the main frame and owns it: a frame replaced by another, or still
-// held at Release, is deleted. Each operation does nothing while none is set.
+// Holds the main frame: the frame still held at Release is deleted, a frame
+// replaced by another is not (it stays the host's). Each operation does
+// nothing while none is set.
 class KWCOMMONUI_API CManageSteelMainFrame {
 public:
     static CManageSteelMainFrame* Instance();

@@ -33,7 +33,7 @@ const ProjectFile kBillLibrary{&CAccessProject_ProjectInfoTable::GetProjectQDBas
 void reportMissing(const ProjectFile& file) { UIFunction::KWMessageBox(file.missingMessage, CString(), 0); }
 
 // The name the project gives the file; false when it gives none: no
-// project is open, or it has no entry or an empty one.
+// project is open or it has no entry (for a rule file, an empty one too).
 bool projectFileName(const ProjectFile& file, CString& name) {
     return (CAccessProject_ProjectInfoTable().*file.name)(name);
 }
@@ -68,19 +68,17 @@ CString getRule(const ProjectFile& file, int section, int key) {
     return projectFilePath(file, path) ? frame::ReadRuleValue(path, section, key) : CString();
 }
 
-bool projectIsOpen() { return CConnectManager::Instance()->GetDataBase(CKwDataBase::ProjectData) != nullptr; }
-
-// An open project that names no library (no entry, or an empty one) leaves
-// the connection as it is. Connecting replaces the library open under the id
-// only once the new file is open, so a file that cannot be opened leaves the
-// old library in place.
+// A project whose library entry is there but empty leaves the connection as
+// it is; one without the entry is reported. Connecting replaces the library
+// open under the id only once the new file is open, so a file that cannot be
+// opened leaves the old library in place.
 int reconnect(const ProjectFile& file, int databaseId) {
     CString name;
     if (!projectFileName(file, name)) {
-        if (projectIsOpen()) return 1;
         reportMissing(file);
         return 0;
     }
+    if (name.IsEmpty()) return 1;
     CString path;
     if (!filePath(file, name, path)) return 0;
     CConnectManager* connections = CConnectManager::Instance();

@@ -150,6 +150,7 @@ TEST_F(DataServiceTest, ProjectParametersAreWrittenBack) {
     EXPECT_TRUE(info.SetProjectInfo_ParmValue(L"bzxs", L"0.00620"));
     EXPECT_TRUE(info.SetProjectInfo_ParmValue(L"新参数", L"值 '1'"));
     EXPECT_TRUE(info.SetProjectInfo_ParmValue(ProjectInfoMacro::GangJinMode, L"11G"));
+    EXPECT_TRUE(info.SetProjectInfo_ParmValue(ProjectInfoMacro::QDBaseName, L""));
     CProjectVar::Instance()->CloseProject();
 
     ASSERT_TRUE(CProjectVar::Instance()->OpenProject(copy));
@@ -161,6 +162,9 @@ TEST_F(DataServiceTest, ProjectParametersAreWrittenBack) {
     int mode = 7;
     EXPECT_FALSE(info.GetProject_GangJinMode(mode)) << "not a whole number";
     EXPECT_EQ(mode, 0);
+    text = L"before";
+    EXPECT_TRUE(info.GetProjectQDBaseName(text)) << "an empty library entry is still an entry";
+    EXPECT_EQ(ws(text), L"");
     CProjectVar::Instance()->CloseProject();
     CProjectVar::Release();
     DeleteFileW(copy);

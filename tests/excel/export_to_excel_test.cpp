@@ -50,13 +50,15 @@ TEST_F(ExcelExportTest, ADatasetBecomesAHeaderRowAndTextRows) {
     dataset.AddField(L"b", DM_FIELD_WSTRING);
     dataset.AddField(L"length", DM_FIELD_FLOAT);
     dataset.AddField(L"count", DM_FIELD_INTEGER);
-    const wchar_t* rows[][2] = {{L"甲", L"x1"}, {L"乙", L"0012"}};
-    for (int r = 0; r < 2; ++r) {
+    // Integers beyond 32 bits keep every digit; empty number cells are 0.
+    const wchar_t* rows[][4] = {{L"甲", L"x1", L"3.75", L"7"},
+                                {L"乙", L"0012", L"-0.1", L"-2"},
+                                {L"丙", L"", L"", L"5000000000"},
+                                {L"丁", L"", L"", L"-9000000000"},
+                                {L"", L"", L"", L""}};
+    for (const auto& values : rows) {
         int row = dataset.InsertRow(0);
-        dataset.SetAsString(L"a", row, rows[r][0]);
-        dataset.SetAsString(L"b", row, rows[r][1]);
-        dataset.SetAsString(L"length", row, r == 0 ? L"3.75" : L"-0.1");
-        dataset.SetAsInteger(L"count", row, r == 0 ? 7 : -2);
+        for (int field = 0; field < 4; ++field) ASSERT_TRUE(dataset.SetAsString(field, row, values[field]));
     }
     CExport2Excel excel;
     ASSERT_EQ(excel.InitExcelAppication(), 1);
@@ -68,8 +70,10 @@ TEST_F(ExcelExportTest, ADatasetBecomesAHeaderRowAndTextRows) {
     EXPECT_EQ(result, 1);
 
     const std::pair<const wchar_t*, const wchar_t*> expected[] = {
-        {L"A1", L"a"},    {L"B1", L"b"}, {L"C1", L"length"}, {L"D1", L"count"}, {L"A2", L"甲"},   {L"B2", L"x1"},
-        {L"C2", L"3.75"}, {L"D2", L"7"}, {L"A3", L"乙"},     {L"B3", L"0012"},  {L"C3", L"-0.1"}, {L"D3", L"-2"},
+        {L"A1", L"a"},    {L"B1", L"b"},           {L"C1", L"length"}, {L"D1", L"count"}, {L"A2", L"甲"},
+        {L"B2", L"x1"},   {L"C2", L"3.75"},        {L"D2", L"7"},      {L"A3", L"乙"},    {L"B3", L"0012"},
+        {L"C3", L"-0.1"}, {L"D3", L"-2"},          {L"A4", L"丙"},     {L"C4", L"0"},     {L"D4", L"5000000000"},
+        {L"A5", L"丁"},   {L"D5", L"-9000000000"}, {L"A6", L""},       {L"D6", L"0"},
     };
     for (const auto& [name, value] : expected) {
         SCOPED_TRACE(name);
@@ -78,7 +82,7 @@ TEST_F(ExcelExportTest, ADatasetBecomesAHeaderRowAndTextRows) {
         EXPECT_TRUE(cell(name).wrapText);
         EXPECT_EQ(cell(name).borderWeight, 0);
     }
-    EXPECT_EQ(RecordedSheet().cells.size(), 12u);
+    EXPECT_EQ(RecordedSheet().cells.size(), 24u);
     EXPECT_EQ(RecordedSheet().calls[0], L"Application.Visible=1");
     EXPECT_EQ(RecordedSheet().calls[3], L"Workbooks.Add(<omitted>)");
     EXPECT_EQ(RecordedSheet().calls[5], L"Sheets.Item(short 1)");

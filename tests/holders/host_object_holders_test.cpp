@@ -168,7 +168,7 @@ TEST_F(HoldersTest, EachHeldReportIsDeletedOnce) {
     EXPECT_EQ(g_alive, 0);
 }
 
-TEST_F(HoldersTest, TheMainFrameIsOwnedAndForwardedTo) {
+TEST_F(HoldersTest, TheMainFrameIsForwardedToAndOnlyTheLastOneHeldIsDeleted) {
     CManageSteelMainFrame* frames = CManageSteelMainFrame::Instance();
     CUIntArray items;
     items.Add(3);
@@ -177,13 +177,16 @@ TEST_F(HoldersTest, TheMainFrameIsOwnedAndForwardedTo) {
 
     auto* mainFrame = new RecordingMainFrame;
     frames->SetSteelMainFrame(mainFrame);
-    frames->SetSteelMainFrame(new RecordingMainFrame);  // the first is replaced and deleted
-    EXPECT_EQ(g_alive, 1);
+    auto* second = new RecordingMainFrame;
+    frames->SetSteelMainFrame(second);  // the first is replaced, not deleted
+    ASSERT_EQ(g_alive, 2);
+    delete mainFrame;  // the host's to delete
     frames->DoCal(items);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"DoCal1"}));
 
     auto* held = new RecordingMainFrame;
     frames->SetSteelMainFrame(held);
+    delete second;
     HWND window = makeWindow();
     CWnd frame;
     frame.Attach(window);

@@ -186,7 +186,7 @@ TEST_F(ProjectFilesTest, LibrariesFollowTheProjectAndAFailedReconnectKeepsTheOld
     EXPECT_EQ(connections->GetFilePath(CKwDataBase::ProjectData), data.Root() + L"\\ProjectA.kwdb");
 }
 
-TEST_F(ProjectFilesTest, AProjectThatNamesNoLibraryLeavesTheConnectionAsItIs) {
+TEST_F(ProjectFilesTest, AnEmptyLibraryNameKeepsTheConnectionAndAMissingOneIsReported) {
     CConnectManager* connections = CConnectManager::Instance();
     for (const Library& k : kLibraries) {
         SCOPED_TRACE(k.entry);
@@ -195,21 +195,19 @@ TEST_F(ProjectFilesTest, AProjectThatNamesNoLibraryLeavesTheConnectionAsItIs) {
         EXPECT_EQ(withMessages(k.reconnect, {}), 1) << "an empty name";
         EXPECT_EQ(connections->GetFilePath(k.id), data.Root() + k.folder + k.first + L".kwdb");
     }
-    // Sample project B has no library entries at all.
+    // Sample project B has no library entries at all; without a project
+    // there is nobody to ask.
     const CString projectB = data.Path(L"\\ProjectB.kwdb");
     ASSERT_TRUE(CopyFileW(kwtest::SampleFolder() + L"\\projects\\ProjectB.kwdb", projectB, FALSE));
     ASSERT_TRUE(CProjectVar::Instance()->OpenProject(projectB));
-    for (const Library& k : kLibraries) {
-        SCOPED_TRACE(k.entry);
-        EXPECT_EQ(withMessages(k.reconnect, {}), 1) << "no entry";
-        EXPECT_EQ(connections->GetFilePath(k.id), data.Root() + k.folder + k.first + L".kwdb");
-    }
-    // Without a project there is nobody to ask.
-    CProjectVar::Instance()->CloseProject();
-    for (const Library& k : kLibraries) {
-        SCOPED_TRACE(k.entry);
-        EXPECT_EQ(withMessages(k.reconnect, {k.message}), 0);
-        EXPECT_EQ(connections->GetFilePath(k.id), data.Root() + k.folder + k.first + L".kwdb");
+    for (bool projectOpen : {true, false}) {
+        SCOPED_TRACE(projectOpen ? "no entry" : "no project");
+        if (!projectOpen) CProjectVar::Instance()->CloseProject();
+        for (const Library& k : kLibraries) {
+            SCOPED_TRACE(k.entry);
+            EXPECT_EQ(withMessages(k.reconnect, {k.message}), 0);
+            EXPECT_EQ(connections->GetFilePath(k.id), data.Root() + k.folder + k.first + L".kwdb");
+        }
     }
 }
 

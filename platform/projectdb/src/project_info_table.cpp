@@ -64,10 +64,10 @@ BOOL CAccessProject_ProjectInfoTable::GetProjectQDRuleFileName(CString& name) {
     return nonEmpty(ProjectInfoMacro::QDRuleFileName, name);
 }
 BOOL CAccessProject_ProjectInfoTable::GetProjectDEBaseName(CString& name) {
-    return nonEmpty(ProjectInfoMacro::DEBaseName, name);
+    return GetProjectInfo_ParmValue(ProjectInfoMacro::DEBaseName, name);
 }
 BOOL CAccessProject_ProjectInfoTable::GetProjectQDBaseName(CString& name) {
-    return nonEmpty(ProjectInfoMacro::QDBaseName, name);
+    return GetProjectInfo_ParmValue(ProjectInfoMacro::QDBaseName, name);
 }
 
 BOOL CAccessProject_ProjectInfoTable::GetProject_GangJinMode(int& mode) {

@@ -19,11 +19,14 @@ inline constexpr const wchar_t* QDBaseName = L"QDBaseName";
 // project open every question fails.
 class CAccessProject_ProjectInfoTable {
 public:
-    // The file names of the quota-rule and bill-rule ini files and the names of
-    // the quota and bill libraries; non-zero when the project names one
-    // (a missing or empty entry fails and leaves the text as it was).
+    // The file names of the quota-rule and bill-rule ini files; non-zero when
+    // the project names one (a missing or empty entry fails and leaves the
+    // text as it was).
     KWPROJECTDB_API BOOL GetProjectDERuleFileName(CString& name);
     KWPROJECTDB_API BOOL GetProjectQDRuleFileName(CString& name);
+    // The names of the quota and bill libraries; non-zero when the project has
+    // the entry, an empty one included, so that callers tell a library left
+    // unnamed from a missing entry (which fails and leaves the text as it was).
     KWPROJECTDB_API BOOL GetProjectDEBaseName(CString& name);
     KWPROJECTDB_API BOOL GetProjectQDBaseName(CString& name);
 
