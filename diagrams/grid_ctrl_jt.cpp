@@ -247,6 +247,7 @@ void CGridCtrl_JT::DoModifySteelDiagramParms(int row) {
     editor.m_pParmDataSet = parameters.get();
     // The values typed here are checked like every other parameter value.
     editor.m_bCheck = 1;
+    // The editor changes the loaded parameters in place; only OK saves them into the row.
     if (editor.DoModal() != IDOK) return;
     CString text;
     parameters->SaveDataSetInfo(text);

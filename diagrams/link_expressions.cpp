@@ -1,6 +1,7 @@
 #include "diagrams/link_expressions.h"
 
 #include <cwchar>
+#include <cwctype>
 
 namespace diagrams {
 namespace {
@@ -46,7 +47,24 @@ CString SubstituteNames(const CString& expression, const std::function<CString(c
     return result;
 }
 
-double LeadingNumber(const CString& text) { return wcstod(text.GetString(), nullptr); }
+double LeadingNumber(const CString& text) {
+    // Only the decimal part is handed to the conversion, which would also
+    // read "nan", "inf" and hexadecimal numbers.
+    const wchar_t* start = text.GetString();
+    while (iswspace(*start)) ++start;
+    const wchar_t* end = start;
+    const auto skipDigits = [&end] {
+        while ((*end >= L'0' && *end <= L'9') || *end == L'.') ++end;
+    };
+    if (*end == L'+' || *end == L'-') ++end;
+    skipDigits();
+    if (*end == L'e' || *end == L'E') {
+        ++end;
+        if (*end == L'+' || *end == L'-') ++end;
+        skipDigits();
+    }
+    return wcstod(CString(start, int(end - start)).GetString(), nullptr);
+}
 
 bool ComparisonHolds(LinkOperator op, double target, double computed) {
     switch (op) {

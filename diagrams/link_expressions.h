@@ -27,7 +27,8 @@ bool ParseLinkItem(const CString& item, LinkItem& parsed);
 CString SubstituteNames(const CString& expression,
                         const std::function<CString(const CString&)>& valueOf);
 
-// The number a text starts with; 0 when it starts with none.
+// The decimal number a text starts with (a sign, digits, a decimal point, an
+// exponent); 0 when it starts with none, as "nan" and "inf" do. "0x10" is 0.
 double LeadingNumber(const CString& text);
 
 // Whether the target's value satisfies the comparison with the computed value.

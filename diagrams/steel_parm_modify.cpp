@@ -19,12 +19,6 @@ const wchar_t kGridLayout[] =
     L"<Section Caption=\"参数值\" ColumnName=\"parmvalue\" Width=\"85\" Alignment=\"left\"/>"
     L"</GridHeaderFace></GridSet>";
 
-// A copy of every row and field.
-bool copyRows(const NDataModelDataSet& from, NDataModelDataSet& to) {
-    CString xml;
-    return from.SaveDataSetXMLBuf(xml) && to.LoadDataSetXMLBuf(xml, 0);
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlg_SteelParmModify, CDialog_Common)
@@ -50,19 +44,20 @@ BOOL CDlg_SteelParmModify::OnInitDialog() {
     m_editFormula.SetWindowText(m_strFormula);
     if (m_pVectorFile) m_view.GetDocument()->OpenDocument(m_pVectorFile);
 
-    if (m_pParmDataSet) copyRows(*m_pParmDataSet, m_work);
-    for (const wchar_t* field : {Fields::parmName, Fields::ParmValue})
-        if (m_work.GetColNum(field) < 0) m_work.AddField(field, DM_FIELD_WSTRING);
-    if (m_work.GetRowCount() == 0) fillEmpty();
-    m_work.ResetSortField();
-    m_work.AddSortField(Fields::parmName, 1);
-    m_work.Sort();
+    if (m_pParmDataSet) {
+        for (const wchar_t* field : {Fields::parmName, Fields::ParmValue})
+            if (m_pParmDataSet->GetColNum(field) < 0) m_pParmDataSet->AddField(field, DM_FIELD_WSTRING);
+        if (m_pParmDataSet->GetRowCount() == 0) fillEmpty();
+        m_pParmDataSet->ResetSortField();
+        m_pParmDataSet->AddSortField(Fields::parmName, 1);
+        m_pParmDataSet->Sort();
+    }
 
     showValuesOnDrawing();
     m_view.ZoomAll();
-    m_grid.SetDataSet(&m_work);
+    m_grid.SetDataSet(m_pParmDataSet);
     // The names are read-only: the cursor starts on the first value.
-    if (m_work.GetRowCount() > 0) m_grid.SetCellFocused(CGridCell(1, 0));
+    if (m_pParmDataSet && m_pParmDataSet->GetRowCount() > 0) m_grid.SetCellFocused(CGridCell(1, 0));
     SetDlgItemText(IDC_STEELPARM_ID, m_strDiagramId);
     return TRUE;
 }
@@ -73,9 +68,9 @@ void CDlg_SteelParmModify::fillEmpty() {
         if (!CAccessProject_CustomizeSteelDiagramTable().GetFormulaParams(m_strDiagramId, stored) || !stored) return;
         std::unique_ptr<CKW_TranStringDataSet> owned(stored);
         for (int i = 1; i <= owned->GetRowCount(); ++i) {
-            const int row = m_work.InsertRow(i);
-            m_work.SetAsString(Fields::parmName, row, owned->GetAsString(Fields::parmName, i));
-            m_work.SetAsString(Fields::ParmValue, row, owned->GetAsString(Fields::ParmValue, i));
+            const int row = m_pParmDataSet->InsertRow(i);
+            m_pParmDataSet->SetAsString(Fields::parmName, row, owned->GetAsString(Fields::parmName, i));
+            m_pParmDataSet->SetAsString(Fields::ParmValue, row, owned->GetAsString(Fields::ParmValue, i));
         }
         return;
     }
@@ -83,15 +78,15 @@ void CDlg_SteelParmModify::fillEmpty() {
     NDataModelDataSet* names = CAccessSysData_SteelDiagram_ParamsTable().Get_SteelJTParms_DataSet(
         _wtoi(m_strDiagramId));
     for (int i = 1; names && i <= names->GetRowCount(); ++i) {
-        const int row = m_work.InsertRow(0);
-        m_work.SetAsString(Fields::parmName, row, names->GetAsString(Fields::parmName, i));
-        m_work.SetAsString(Fields::ParmValue, row, L"");
+        const int row = m_pParmDataSet->InsertRow(0);
+        m_pParmDataSet->SetAsString(Fields::parmName, row, names->GetAsString(Fields::parmName, i));
+        m_pParmDataSet->SetAsString(Fields::ParmValue, row, L"");
     }
 }
 
 int CDlg_SteelParmModify::rowOf(const CString& name) const {
-    for (int row = 1; row <= m_work.GetRowCount(); ++row)
-        if (m_work.GetAsString(Fields::parmName, row) == name) return row;
+    for (int row = 1; m_pParmDataSet && row <= m_pParmDataSet->GetRowCount(); ++row)
+        if (m_pParmDataSet->GetAsString(Fields::parmName, row) == name) return row;
     return 0;
 }
 
@@ -100,7 +95,7 @@ void CDlg_SteelParmModify::showValuesOnDrawing() {
     m_view.GetParms(names, texts);
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
         const int row = rowOf(names[i]);
-        const CString value = row ? m_work.GetAsString(Fields::ParmValue, row) : CString();
+        const CString value = row ? m_pParmDataSet->GetAsString(Fields::ParmValue, row) : CString();
         m_view.SetParmValue(names[i], value.IsEmpty() ? names[i] : value);
     }
     if (m_view.GetSafeHwnd()) m_view.Invalidate();
@@ -116,8 +111,8 @@ void CDlg_SteelParmModify::OnGridBeforeStore(NMHDR* header, LRESULT* result) {
     }
     // The drawing shows the accepted value (the name while it is empty).
     const int row = notify->row + 1;
-    if (row >= 1 && row <= m_work.GetRowCount()) {
-        const CString name = m_work.GetAsString(Fields::parmName, row);
+    if (m_pParmDataSet && row >= 1 && row <= m_pParmDataSet->GetRowCount()) {
+        const CString name = m_pParmDataSet->GetAsString(Fields::parmName, row);
         m_view.SetParmValue(name, notify->text.IsEmpty() ? name : notify->text);
         m_view.Invalidate();
     }
@@ -128,13 +123,12 @@ void CDlg_SteelParmModify::OnViewParmEdited(NMHDR* header, LRESULT* result) {
     *result = 0;
     const int row = rowOf(notify->strParmName);
     if (!row) return;
-    m_work.SetAsString(Fields::ParmValue, row, notify->strParmText);
+    m_pParmDataSet->SetAsString(Fields::ParmValue, row, notify->strParmText);
     m_grid.Refresh();
 }
 
 void CDlg_SteelParmModify::OnOK() {
     m_editFormula.GetWindowText(m_strFormula);
-    if (m_pParmDataSet) copyRows(m_work, *m_pParmDataSet);
     m_grid.FreeGridList();
     EndDialog(IDOK);
 }

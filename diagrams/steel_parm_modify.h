@@ -2,11 +2,11 @@
 // grid and its length formula in an edit, beside the shape's drawing.
 //
 // The opener writes the inputs into the members and runs the dialog. The
-// dialog edits a copy of the parameter dataset: only OK writes the rows
-// back into the opener's dataset and the formula edit into m_strFormula;
-// Cancel leaves both exactly as they came. An opener's dataset without rows
-// is filled first (from the project's customised shape or the system
-// library) and sorted by name.
+// dialog edits the opener's parameter dataset in place and keeps no copy:
+// the edits are there after OK and after Cancel alike; only OK writes the
+// formula edit into m_strFormula. A dataset without rows is filled first
+// (from the project's customised shape or the system library); the rows are
+// sorted by name.
 #pragma once
 
 #include "diagrams/vector_diagram_list.h"
@@ -28,7 +28,7 @@ public:
     // 1: an empty dataset is filled from the customised shape's stored
     // parameters; 0: from the system library, with empty values.
     int m_bCsDiagram = 0;
-    // The rows edited; not owned. Written back only on OK.
+    // The rows edited in place; not owned.
     NDataModelDataSet* m_pParmDataSet = nullptr;
     // The drawing; not owned.
     CMemFile* m_pVectorFile = nullptr;
@@ -56,7 +56,4 @@ private:
     // The drawing's texts show the rows' values, or the names where there is none.
     void showValuesOnDrawing();
     int rowOf(const CString& name) const;
-
-    // The copy the dialog edits.
-    NDataModelDataSet m_work;
 };

@@ -209,27 +209,26 @@ void showCell(CWnd* cell, bool show) {
 
 void CVectorDiagramList::RedrawVector() {
     const int cells = GetCellCount();
-    // Every cell is reset (as ResetVectorView does) and repainted once at the end.
+    // Every cell is reset (as ResetVectorView does), unselected, and repainted once at the end.
     for (int i = 0; i < cells; ++i) {
         GetCell(i)->CancelEdit();
         GetCell(i)->GetDocument()->Reset();
+        GetCell(i)->SetSelect(0);
     }
     int drawing = std::max(m_nTopRow, 0) * m_DrawInfo.nCols;
     int cell = 0;
     for (; drawing < m_arrVectorFiles.GetSize() && cell < cells; ++drawing, ++cell) {
         CMemFile* file = m_arrVectorFiles[drawing];
         CVectorDiagram* view = GetCell(cell);
+        // The selected drawing's cell is framed, an empty one too, as a click on it does.
+        if (drawing == m_nSelItem) view->SetSelect(1);
         if (!file || file->GetLength() == 0) {
             // An empty cell keeps its place, so that every cell stands for its drawing's index.
             showCell(view, true);
             continue;
         }
         view->GetDocument()->OpenDocument(file);
-        view->SetSelect(0);
-        if (drawing == m_nSelItem) {
-            view->SetSelect(1);
-            if (m_pSelVectorDataSet) view->SetParmValue_DataSet(m_pSelVectorDataSet);
-        }
+        if (drawing == m_nSelItem && m_pSelVectorDataSet) view->SetParmValue_DataSet(m_pSelVectorDataSet);
         showCell(view, true);
         view->ZoomAll();
     }

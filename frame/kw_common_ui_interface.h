@@ -90,8 +90,9 @@ public:
     // ---- diagrams/steel_parm_modify_openers.cpp ----
     // Edits the parameters and the length formula of a system shape beside
     // its drawing (not owned). An empty dataset is filled with the shape's
-    // parameter names first. 1 after OK, with the edited rows in the dataset
-    // and the formula in formulaOut; else 0 with both as they were. checkFlag
+    // parameter names first. The rows are edited in the dataset itself, so
+    // the edits stay there after OK and after Cancel alike. 1 after OK, with
+    // the formula in formulaOut; else 0 with formulaOut as it was. checkFlag
     // non-zero checks every value against the special constants.
     int SteelParmModify(CMemFile* drawing, int figure, CString formula, NDataModelDataSet* parameters,
                         CString& formulaOut, CWnd* parent, int checkFlag);

@@ -201,6 +201,31 @@ TEST_F(ListFixture, TheSelectedCellIsFramedRedTheOthersBlue) {
     }
 }
 
+TEST_F(ListFixture, EveryCellsFrameFollowsTheSelectedDrawingAcrossEmptyDrawings) {
+    CMemFile empty;
+    list.InitDia();
+    files.RemoveAll();
+    for (int id : {4201, 4001, 1001}) files.Add(CSteeldiagramManager::Instance()->GetDiagramFile(id));
+    files.Add(&empty);  // drawing 3, the first of the second row
+    for (int id : {4101, 4200, 4209}) files.Add(CSteeldiagramManager::Instance()->GetDiagramFile(id));
+    list.SetVectorFiles(files, FALSE);
+    list.RedrawVector();
+    const auto selected = [this] {
+        std::vector<int> flags;
+        for (int i = 0; i < list.GetCellCount(); ++i) flags.push_back(list.GetCell(i)->GetSelect());
+        return flags;
+    };
+    kwtest::click(*list.GetCell(0), CPoint(5, 5));
+    // Scrolled one row down the selected drawing is off screen; the empty
+    // drawing now in the first cell is not framed as selected.
+    list.SetTopRow(1);
+    EXPECT_EQ(selected(), std::vector<int>(9, 0));
+    // An empty drawing that is the selected one is framed like a clicked cell.
+    list.SetSelectItem(3);
+    list.RedrawVector();
+    EXPECT_EQ(selected(), (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 // A cell whose labels fail to draw.
 class FailingCell : public CVectorDiagram {
 public:

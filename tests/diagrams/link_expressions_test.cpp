@@ -66,4 +66,13 @@ TEST(LinkExpressions, ComparisonsAndLeadingNumbers) {
     EXPECT_DOUBLE_EQ(LeadingNumber(L"12.5mm"), 12.5);
     EXPECT_DOUBLE_EQ(LeadingNumber(L"abc"), 0.0);
     EXPECT_DOUBLE_EQ(LeadingNumber(L""), 0.0);
+    EXPECT_DOUBLE_EQ(LeadingNumber(L"-.5"), -0.5);
+    EXPECT_DOUBLE_EQ(LeadingNumber(L"+3"), 3.0);
+    EXPECT_DOUBLE_EQ(LeadingNumber(L"2.5e2"), 250.0);
+    // Only decimal numbers count: these start with none.
+    EXPECT_DOUBLE_EQ(LeadingNumber(L"nan"), 0.0);
+    EXPECT_DOUBLE_EQ(LeadingNumber(L"-inf"), 0.0);
+    EXPECT_DOUBLE_EQ(LeadingNumber(L"infinity"), 0.0);
+    EXPECT_DOUBLE_EQ(LeadingNumber(L"0x10"), 0.0);
+    EXPECT_DOUBLE_EQ(LeadingNumber(L"-0x1p4"), 0.0);
 }
