@@ -140,6 +140,11 @@ void CDialog_Gjjsgs::OnOK() {
         UIFunction::KWMessageBox(fault, L"", MB_ICONWARNING);
         return;
     }
-    if (!Evaluate()) return;
+    // The count is only checked here: the result edit keeps what it holds.
+    int count = 0;
+    if (!rebar_dialogs::StirrupCount(m_strFormula, Zones(), count)) {
+        UIFunction::KWMessageBox(kFormulaFault, L"", MB_ICONWARNING);
+        return;
+    }
     EndDialog(IDOK);
 }

@@ -6,8 +6,8 @@
 // no spacing may exceed its zone's height and a zone of some height needs a
 // spacing: a value that breaks a rule is refused with a message and the
 // cell keeps its old value. A formula that does not evaluate gives a
-// message and no count. OK computes the count again and hands it back only
-// when the values and the formula pass.
+// message and no count. OK stays open while the values or the formula do
+// not pass; the result edit is an ordinary edit: OK hands back what it holds.
 #pragma once
 
 #include "diagrams/vector_diagram_list.h"

@@ -100,7 +100,7 @@ CalculatorRun runCalculator(const std::function<void(kwtest::Screen&, kwtest::Di
 
 }  // namespace
 
-TEST(StirrupCalculatorTest, TheDefaultsCountTwentyOneAndOKRecomputesATypedResult) {
+TEST(StirrupCalculatorTest, TheDefaultsCountTwentyOneAndOKHandsBackATypedResult) {
     CString shown;
     const CalculatorRun run = runCalculator([&](kwtest::Screen&, kwtest::DialogWindow& d) {
         shown = d.Text(IDC_GJJSGS_RESULT);
@@ -108,8 +108,9 @@ TEST(StirrupCalculatorTest, TheDefaultsCountTwentyOneAndOKRecomputesATypedResult
         d.Click(IDOK);
     });
     EXPECT_EQ(ws(shown), L"21");
+    EXPECT_TRUE(run.boxes.empty());
     EXPECT_EQ(run.result, 1);
-    EXPECT_EQ(ws(run.count), L"21");
+    EXPECT_EQ(ws(run.count), L"99");
 }
 
 TEST(StirrupCalculatorTest, AcceptedValuesRecountAndRefusedOnesKeepTheCell) {
