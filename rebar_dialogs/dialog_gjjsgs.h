@@ -5,9 +5,9 @@
 // A value must be a whole number of 0 or more, the zones must fit into H and
 // no spacing may exceed its zone's height: a value that breaks a rule is
 // refused with a message and the cell keeps its old value. A zone of some
-// height without a spacing and a formula that does not evaluate give a
-// message and no count, and OK stays open while they last. The result edit
-// is an ordinary edit: OK hands back what it holds.
+// height without a spacing, a formula that does not evaluate and a count
+// past an int give a message and no count, and OK stays open while they
+// last. The result edit is an ordinary edit: OK hands back what it holds.
 #pragma once
 
 #include "diagrams/vector_diagram_list.h"

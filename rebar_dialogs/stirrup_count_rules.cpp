@@ -2,6 +2,7 @@
 
 #include <baseclass/calc.h>
 
+#include <climits>
 #include <cmath>
 
 namespace rebar_dialogs {
@@ -37,8 +38,10 @@ CString StirrupCount(const CString& formula, const StirrupZones& zones, int& cou
     text.Replace(L"/0", L"*0");
     double value = 0;
     if (!kwcommon::CalcString(text, value) || !std::isfinite(value)) return L"计算公式无法计算，请检查公式!";
-    const double truncated = std::trunc(value);
-    count = int(truncated) + (value > truncated ? 1 : 0);
+    // The smallest whole number not below the value.
+    const double up = std::ceil(value);
+    if (up < double(INT_MIN) || up > double(INT_MAX)) return L"箍筋根数超出范围，请检查公式和参数!";
+    count = int(up);
     return CString();
 }
 

@@ -18,7 +18,8 @@ using StirrupZones = std::array<CString, 8>;
 // a spacing of 0 counts nothing), then evaluated and rounded up to a whole
 // number. Empty, with the count set, when it counts; otherwise why not, with
 // the count untouched: a zone of some height has a spacing of 0 (a message
-// naming the spacing) or the formula does not evaluate.
+// naming the spacing), the formula does not evaluate, or the count does not
+// fit an int.
 CString StirrupCount(const CString& formula, const StirrupZones& zones, int& count);
 
 // Why an edited value does not fit, or empty when it does:

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -48,6 +49,12 @@ TEST(StirrupCountRulesTest, CountsRoundUpAndZeroZonesCountNothing) {
          L"A4不能为0：高度不为0的区段须有间距"},
         {L"A/A1+", defaults, -1, L"计算公式无法计算，请检查公式!"},
         {L"A/X", defaults, -1, L"计算公式无法计算，请检查公式!"},
+        // Counts past an int are refused, not wrapped.
+        {L"H*1000000", defaults, -1, L"箍筋根数超出范围，请检查公式和参数!"},
+        {L"-H*1000000", defaults, -1, L"箍筋根数超出范围，请检查公式和参数!"},
+        {L"2147483647", defaults, INT_MAX, L""},
+        {L"2147483646.5", defaults, INT_MAX, L""},
+        {L"-2147483648.5", defaults, INT_MIN, L""},
     };
     for (const auto& c : cases) {
         int count = -1;
@@ -175,20 +182,23 @@ TEST(StirrupCalculatorTest, AZoneIsTypedInOneEditAfterTheOther) {
     EXPECT_EQ(ws(run.count), L"20");
 }
 
-TEST(StirrupCalculatorTest, AFormulaThatDoesNotEvaluateGivesNoCount) {
-    CString shown;
+TEST(StirrupCalculatorTest, AFormulaThatGivesNoCountKeepsTheDialogOpen) {
+    std::vector<std::wstring> shown;
     const CalculatorRun run = runCalculator([&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
-        d.Type(IDC_GJJSGS_FORMULA, L"A/A1+");
-        d.Click(IDOK);  // the edit loses the focus first, then OK checks again
-        screen.WaitMessageBox().Answer(IDOK);
-        screen.WaitMessageBox().Answer(IDOK);
-        shown = d.Text(IDC_GJJSGS_RESULT);
+        for (const wchar_t* formula : {L"A/A1+", L"H*1000000"}) {
+            d.Type(IDC_GJJSGS_FORMULA, formula);
+            d.Click(IDOK);  // the edit loses the focus first, then OK checks again
+            screen.WaitMessageBox().Answer(IDOK);
+            screen.WaitMessageBox().Answer(IDOK);
+            shown.push_back(ws(d.Text(IDC_GJJSGS_RESULT)));
+        }
         d.Type(IDC_GJJSGS_FORMULA, L"H/A4");
         d.Click(IDOK);
     });
-    EXPECT_EQ(ws(shown), L"");
-    ASSERT_EQ(run.boxes.size(), 2u);
+    EXPECT_EQ(shown, (std::vector<std::wstring>{L"", L""}));
+    ASSERT_EQ(run.boxes.size(), 4u);
     EXPECT_EQ(ws(run.boxes[0].text), L"计算公式无法计算，请检查公式!");
+    EXPECT_EQ(ws(run.boxes[2].text), L"箍筋根数超出范围，请检查公式和参数!");
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(ws(run.count), L"15");
 }
