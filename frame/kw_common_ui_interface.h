@@ -130,8 +130,10 @@ public:
     // ---- rebar_dialogs/hjd_set_value_openers.cpp ----
     // Three labelled values, each checked: 1 after OK with the three accepted
     // values in out (row 1 upper-cased), 0 after Cancel with out untouched.
-    // Names, values, checks and constant lists must hold three entries each
-    // (0 at once otherwise); hints and examples may be shorter.
+    // Checks and constant lists must hold three entries or more (0 at once
+    // otherwise); names and values fill the labels and edits only when both
+    // hold three, else the dialog shows its own; hints and examples may be
+    // shorter.
     int ShowSetValue(const CString& title, const CStringArray& names, const CStringArray& values,
                      const CStringArray& checks, const CStringArray& constLists, const CStringArray& hints,
                      const CStringArray& examples, CStringArray& out);

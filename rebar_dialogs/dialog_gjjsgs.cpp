@@ -23,8 +23,6 @@ const wchar_t* const kRows[][2] = {
     {L"A1(上加密间距)", L"100"}, {L"A2(下加密间距)", L"100"}, {L"A3(中间加密间距)", L"0"}, {L"A4(非加密间距)", L"200"},
 };
 
-const wchar_t kFormulaFault[] = L"计算公式无法计算，请检查公式!";
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDialog_Gjjsgs, CDialogMgr)
@@ -84,10 +82,11 @@ rebar_dialogs::StirrupZones CDialog_Gjjsgs::Zones() const {
 
 bool CDialog_Gjjsgs::Evaluate() {
     int count = 0;
-    if (!rebar_dialogs::StirrupCount(m_strFormula, Zones(), count)) {
+    const CString fault = rebar_dialogs::StirrupCount(m_strFormula, Zones(), count);
+    if (!fault.IsEmpty()) {
         m_strResult.Empty();
         UpdateData(FALSE);
-        UIFunction::KWMessageBox(kFormulaFault, L"", MB_ICONWARNING);
+        UIFunction::KWMessageBox(fault, L"", MB_ICONWARNING);
         return false;
     }
     m_strResult.Format(L"%d", count);
@@ -135,11 +134,12 @@ void CDialog_Gjjsgs::OnFormulaKillFocus() {
 void CDialog_Gjjsgs::OnOK() {
     m_grid.SetEditing(FALSE);
     if (!UpdateData(TRUE)) return;
-    const CString fault = rebar_dialogs::StirrupZoneError(Zones());
+    // The count is only checked here: the result edit keeps what it holds.
+    int count = 0;
+    const CString fault = rebar_dialogs::StirrupCount(m_strFormula, Zones(), count);
     if (!fault.IsEmpty()) {
         UIFunction::KWMessageBox(fault, L"", MB_ICONWARNING);
         return;
     }
-    if (!Evaluate()) return;
     EndDialog(IDOK);
 }

@@ -2,12 +2,12 @@
 // and spacings of a member's stirrup zones in a grid beside a drawing of the
 // zones, and a counting formula; the dialog shows the count (rounded up).
 //
-// A value must be a whole number of 0 or more, the zones must fit into H,
-// no spacing may exceed its zone's height and a zone of some height needs a
-// spacing: a value that breaks a rule is refused with a message and the
-// cell keeps its old value. A formula that does not evaluate gives a
-// message and no count. OK computes the count again and hands it back only
-// when the values and the formula pass.
+// A value must be a whole number of 0 or more, the zones must fit into H and
+// no spacing may exceed its zone's height: a value that breaks a rule is
+// refused with a message and the cell keeps its old value. A zone of some
+// height without a spacing, a formula that does not evaluate and a count
+// past an int give a message and no count, and OK stays open while they
+// last. The result edit is an ordinary edit: OK hands back what it holds.
 #pragma once
 
 #include "diagrams/vector_diagram_list.h"
@@ -45,7 +45,7 @@ protected:
     afx_msg void OnFormulaKillFocus();
 
     rebar_dialogs::StirrupZones Zones() const;
-    // Counts with the current values and formula; false, after a message and
-    // with the result cleared, when the formula does not evaluate.
+    // Counts with the current values and formula into the result; false,
+    // after a message and with the result cleared, when they give no count.
     bool Evaluate();
 };

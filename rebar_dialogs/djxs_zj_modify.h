@@ -22,7 +22,8 @@ public:
     virtual ~CDjxsZjModify();
 
     // 1 when the text is a range of two known diameters, the lower first
-    // ("8-10"), else 0. Shows nothing.
+    // ("8-10"), else 0; each end must be a known diameter exactly as the
+    // number typed ("6.52" is not 6.5). Shows nothing.
     int JugeDjxsZj(CString range);
     // Gives row `row` (from 1) of the floor joint-type dataset the new range
     // and rewrites its neighbours. 1 when done; 0, with the dataset as it

@@ -6,8 +6,9 @@
 int CKwCommonUIInterface::ShowSetValue(const CString& title, const CStringArray& names, const CStringArray& values,
                                        const CStringArray& checks, const CStringArray& constLists,
                                        const CStringArray& hints, const CStringArray& examples, CStringArray& out) {
-    // The dialog reads the third entry of each of these lists.
-    if (names.GetSize() != 3 || values.GetSize() != 3 || checks.GetSize() != 3 || constLists.GetSize() != 3) return 0;
+    // OK reads the third check and constant list; names and values of
+    // another length leave the template's labels and edits.
+    if (checks.GetSize() < 3 || constLists.GetSize() < 3) return 0;
     return frame::OpenDialog<CDlg_Hjd_SetValue>(
         [&](CDlg_Hjd_SetValue& dialog) {
             dialog.SetTitle(title);

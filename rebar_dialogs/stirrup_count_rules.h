@@ -16,13 +16,17 @@ using StirrupZones = std::array<CString, 8>;
 // The count a formula gives: the tokens replaced by the values (A2, A1, A3
 // and A4 before A, B, C and H), every "/0" made "*0" (a zone of no height at
 // a spacing of 0 counts nothing), then evaluated and rounded up to a whole
-// number. False, count untouched, when the formula does not evaluate.
-bool StirrupCount(const CString& formula, const StirrupZones& zones, int& count);
+// number. Empty, with the count set, when it counts; otherwise why not, with
+// the count untouched: a zone of some height has a spacing of 0 (a message
+// naming the spacing), the formula does not evaluate, or the count does not
+// fit an int.
+CString StirrupCount(const CString& formula, const StirrupZones& zones, int& count);
 
-// Why the zones do not fit, or empty when they do: "A+B+C>H不符合要求" when
-// the zones exceed H; "间距>高度  不符合要求" when a spacing exceeds its
-// zone's height (A1 > A, A2 > B, A3 > C, A4 > H-(A+B+C)); a message naming
-// the spacing when a zone of some height has a spacing of 0.
+// Why an edited value does not fit, or empty when it does:
+// "A+B+C>H不符合要求" when the zones exceed H; "间距>高度  不符合要求" when a
+// spacing exceeds its zone's height (A1 > A, A2 > B, A3 > C, A4 > H-(A+B+C)).
+// A zone's height and its spacing are typed one after the other, so a zone
+// without a spacing is left to the count.
 CString StirrupZoneError(const StirrupZones& zones);
 
 }  // namespace rebar_dialogs

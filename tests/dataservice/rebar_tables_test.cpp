@@ -38,8 +38,12 @@ TEST_F(RebarTablesTest, KnownDiametersAndTheirNeighbours) {
     };
     const Case cases[] = {
         {L"6", true, L"6.5", L"6"},  // the smallest: nothing before it
-        {L"6.5", true, L"8", L"6"},  {L"8", true, L"10", L"6.5"},
+        {L"6.5", true, L"8", L"6"},
+        {L"8", true, L"10", L"6.5"},
         {L"7", false, L"8", L"6.5"},  // unknown, between two known ones
+        // Compared as the numbers typed, not rounded to tenths.
+        {L"6.52", false, L"8", L"6.5"},
+        {L"6.50", true, L"8", L"6"},
         {L"25", true, L"25", L"22"},  // the largest: nothing after it
     };
     for (const Case& c : cases) {

@@ -51,6 +51,7 @@ TEST(DiameterRangesTest, ANewRangeSplitsMergesAndDeletesItsNeighbours) {
         // Refused, the dataset as it was: reversed, unknown, malformed, no such row.
         {2, L"16-12", 0, {L"1 6-10 1", L"2 12-16 6", L"3 18-25 7"}},
         {2, L"7-16", 0, {L"1 6-10 1", L"2 12-16 6", L"3 18-25 7"}},
+        {1, L"6.52-12", 0, {L"1 6-10 1", L"2 12-16 6", L"3 18-25 7"}},
         {2, L"16", 0, {L"1 6-10 1", L"2 12-16 6", L"3 18-25 7"}},
         {4, L"6-8", 0, {L"1 6-10 1", L"2 12-16 6", L"3 18-25 7"}},
     };
@@ -77,8 +78,8 @@ TEST(DiameterRangesTest, ARowWithoutACurrentRangeIsRefusedUnchanged) {
 TEST(DiameterRangesTest, RangesOfKnownDiametersInOrder) {
     kwtest::SampleData sample(L"ProjectA");
     const std::pair<const wchar_t*, int> cases[] = {
-        {L"8-10", 1}, {L"6.5-12", 1}, {L"10-10", 1}, {L"10-8", 0}, {L"7-10", 0},
-        {L"8", 0},    {L"8-", 0},     {L"-10", 0},   {L"a-b", 0},
+        {L"8-10", 1}, {L"6.5-12", 1}, {L"10-10", 1}, {L"10-8", 0},    {L"7-10", 0},    {L"8", 0},
+        {L"8-", 0},   {L"-10", 0},    {L"a-b", 0},   {L"6.52-12", 0}, {L"8-12.04", 0}, {L"6.50-12", 1},
     };
     for (const auto& [range, valid] : cases)
         EXPECT_EQ(CKwCommonUIInterface::Instance()->JugeDjxsZj(range), valid) << ws(range);

@@ -142,7 +142,7 @@ TEST(HjdValuesDialogTest, ShowsTheRowsUpperCasesRowOneAndRefusesMalformedRanges)
     EXPECT_EQ(entries(run.out), (std::vector<std::wstring>{L"FB", L"B<=800", L"0"}));
 }
 
-TEST(HjdValuesDialogTest, CancelLeavesTheOutputAndShortListsAreRefused) {
+TEST(HjdValuesDialogTest, CancelLeavesTheOutputAndShortChecksOrConstantListsAreRefused) {
     const ValuesRun run = runValues([](kwtest::Screen&, kwtest::DialogWindow& d) {
         d.Type(IDC_HJD_VALUE1, L"x");
         d.Click(IDCANCEL);
@@ -153,10 +153,41 @@ TEST(HjdValuesDialogTest, CancelLeavesTheOutputAndShortListsAreRefused) {
     CStringArray out;
     const CStringArray three = list({L"a", L"b", L"c"}), two = list({L"a", L"b"});
     auto* ui = CKwCommonUIInterface::Instance();
-    EXPECT_EQ(ui->ShowSetValue(L"", two, three, three, three, three, three, out), 0);
     EXPECT_EQ(ui->ShowSetValue(L"", three, three, three, two, three, three, out), 0);
     EXPECT_EQ(ui->ShowSetValue(L"", three, three, list({}), three, three, three, out), 0);
     EXPECT_EQ(out.GetSize(), 0);
+}
+
+// Names and values of another length than three leave the labels and edits
+// as the template has them; with four checks the edits are checked on OK only.
+TEST(HjdValuesDialogTest, NamesAndValuesOfAnotherLengthLeaveTheTemplatesRows) {
+    kwtest::SampleData sample;
+    std::vector<std::wstring> shown;
+    CStringArray out;
+    kwtest::DialogDriver driver;
+    const int result = driver.Run(
+        [&] {
+            return CKwCommonUIInterface::Instance()->ShowSetValue(
+                L"", list({L"甲", L"乙"}), list({L"1", L"2", L"3", L"4"}), list({L"", L"", L"zhengshu", L""}),
+                list({L"", L"", L""}), list({}), list({}), out);
+        },
+        [&](kwtest::Screen& screen) {
+            kwtest::DialogWindow d = screen.WaitDialog(L"设置值");
+            for (int id : {IDC_HJD_NAME1, IDC_HJD_NAME3, IDC_HJD_VALUE1, IDC_HJD_VALUE3})
+                shown.push_back(ws(d.Text(id)));
+            d.Type(IDC_HJD_VALUE1, L"ab");
+            d.Type(IDC_HJD_VALUE3, L"12a");
+            d.Click(IDOK);
+            screen.WaitMessageBox().Answer(IDOK);
+            d.Type(IDC_HJD_VALUE3, L"12");
+            d.Key(VK_RETURN);
+            d.WaitClosed();
+        });
+    EXPECT_EQ(shown, (std::vector<std::wstring>{L"值1", L"值3", L"", L""}));
+    ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(ws(driver.MessageBoxes()[0].text), L"输入不合法!");
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(entries(out), (std::vector<std::wstring>{L"AB", L"", L"12"}));
 }
 
 TEST(HjdValuesDialogTest, TheQuestionButtonsToggleTheRowsHints) {

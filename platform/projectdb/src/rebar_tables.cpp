@@ -4,7 +4,6 @@
 
 #include <dataservice/connect_manager.h>
 
-#include <cmath>
 #include <memory>
 #include <set>
 
@@ -47,7 +46,9 @@ std::set<int> storedDiameters() {
     return diameters;
 }
 
-int tenthsOf(const CString& millimetres) { return int(std::lround(_wtof(millimetres) * 10)); }
+// A stored diameter in millimetres, compared with the number a text holds as
+// it is, not rounded to tenths (6.52 is not 6.5).
+double millimetresOf(int tenths) { return tenths / 10.0; }
 
 CString millimetreText(int tenths) { return CAccessProject_SpecificGravityTable::DiameterText(tenths); }
 
@@ -92,19 +93,25 @@ BOOL CAccessProject_SpecificGravityTable::ReloadDataSet() {
 }
 
 BOOL CAccessProject_SpecificGravityTable::JugeDiameter(const CString& diameter) {
-    return storedDiameters().count(tenthsOf(diameter)) ? TRUE : FALSE;
+    const double millimetres = _wtof(diameter);
+    for (int tenths : storedDiameters())
+        if (millimetresOf(tenths) == millimetres) return TRUE;
+    return FALSE;
 }
 
 CString CAccessProject_SpecificGravityTable::GetAfterDiameter(const CString& diameter) {
-    const std::set<int> diameters = storedDiameters();
-    auto next = diameters.upper_bound(tenthsOf(diameter));
-    return next == diameters.end() ? diameter : millimetreText(*next);
+    const double millimetres = _wtof(diameter);
+    for (int tenths : storedDiameters())
+        if (millimetresOf(tenths) > millimetres) return millimetreText(tenths);
+    return diameter;
 }
 
 CString CAccessProject_SpecificGravityTable::GetBeforDiameter(const CString& diameter) {
+    const double millimetres = _wtof(diameter);
     const std::set<int> diameters = storedDiameters();
-    auto next = diameters.lower_bound(tenthsOf(diameter));
-    return next == diameters.begin() ? diameter : millimetreText(*std::prev(next));
+    for (auto it = diameters.rbegin(); it != diameters.rend(); ++it)
+        if (millimetresOf(*it) < millimetres) return millimetreText(*it);
+    return diameter;
 }
 
 namespace {

@@ -31,8 +31,9 @@ public:
     // added or deleted and any filter or sort are dropped. 0 when it cannot.
     KWPROJECTDB_API BOOL ReloadDataSet();
 
-    // Diameters as texts in millimetres ("6.5", "8"): non-zero when a row of
-    // the stored table, of any rebar type, has that diameter.
+    // Diameters as texts in millimetres ("6.5", "8"), read as the numbers they
+    // hold: non-zero when a row of the stored table, of any rebar type, has
+    // exactly that diameter ("6.50" is 6.5, "6.52" is none).
     KWPROJECTDB_API BOOL JugeDiameter(const CString& diameter);
     // The next larger (After) or smaller (Befor) diameter of the stored table,
     // written "%.f" for whole millimetres and "%.1f" otherwise; beyond the
