@@ -53,10 +53,13 @@ CString CGridCtrl_Djxs::GetCellText(int row, const CString& field) {
     if (!set) return CString();
     const CString code = set->GetAsString(field, row);
     SetListValue(m_strDjxs);
+    // No list: the code as it is stored.
+    if (m_listTexts.IsEmpty()) return code;
     for (INT_PTR i = 0; i < m_listValues.GetSize() && i < m_listTexts.GetSize(); ++i)
         if (m_listValues[i] == code) return m_listTexts[i];
-    // Not in the list (or no list): the code as it is stored.
-    return code;
+    // Not in the list: the list's last name. An edit left unchanged writes
+    // nothing, so the stored code stays.
+    return m_listTexts[m_listTexts.GetSize() - 1];
 }
 
 CString CGridCtrl_Djxs::GetEditText(int row, const CString& field) { return GetCellText(row, field); }

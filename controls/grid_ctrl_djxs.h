@@ -7,8 +7,9 @@
 // without regard to case) and stores their codes. The names come from the
 // open project's joint-type list, read once when the grid is made; with an
 // empty list the coded columns stay typed and show their codes. A code the
-// list does not have shows as it is stored, so that opening its editor and
-// leaving it unchanged keeps it.
+// list does not have (or none) shows as the list's last name, as the result
+// grid shows it; an edit that ends with that name unchanged writes nothing,
+// so the stored code stays.
 //
 // CGridCtrl_Fptf is the same frame with no coded column: every column is
 // shown and stored by the dataset grid's own rules.

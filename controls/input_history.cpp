@@ -29,7 +29,11 @@ CString Read(const CString& key) {
     for (DWORD size = 1024;; size *= 4) {
         std::vector<wchar_t> buffer(size);
         const DWORD read = GetPrivateProfileStringW(kSection, key, L"", buffer.data(), size, file);
-        if (read < size - 1 || size >= (1u << 22)) return CString(buffer.data(), int(read));
+        if (read < size - 1 || size >= (1u << 22)) {
+            const CString history(buffer.data(), int(read));
+            // What a missing key reads as with ReadIniValue: no history either.
+            return history == L"error" ? CString() : history;
+        }
     }
 }
 

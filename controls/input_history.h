@@ -30,7 +30,8 @@ inline constexpr const wchar_t* kNeverRemembered = L"qtgj";
 
 // The history file of the installation.
 CString FilePath();
-// A field's stored history, whole; empty when there is none.
+// A field's stored history, whole; empty when there is none or it is
+// exactly "error" (what ReadIniValue gives for a missing key).
 CString Read(const CString& key);
 void Write(const CString& key, const CString& history);
 

@@ -13,10 +13,12 @@ BEGIN_MESSAGE_MAP(CTTComboBox, CParmControlComboBox)
     ON_WM_LBUTTONDOWN()
     ON_CONTROL_REFLECT(CBN_DROPDOWN, &CTTComboBox::OnDropdown)
     ON_CONTROL_REFLECT_EX(CBN_SELCHANGE, &CTTComboBox::OnSelChange)
+    ON_CONTROL_REFLECT_EX(CBN_CLOSEUP, &CTTComboBox::OnCloseUp)
     ON_WM_MOUSEWHEEL()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_MOUSEHOVER, &CTTComboBox::OnMouseOver)
     ON_MESSAGE(WM_MOUSELEAVE, &CTTComboBox::OnMouseLeave)
+    ON_MESSAGE(CB_SETCURSEL, &CTTComboBox::OnSetCurSel)
 END_MESSAGE_MAP()
 
 const int CTTComboBox::alignLeft = 0;
@@ -244,9 +246,13 @@ LRESULT CALLBACK CTTComboBox::HookListboxWndProc(HWND list, UINT message, WPARAM
     m_mapCombo.Lookup(list, owner);
     const CPoint point(short(LOWORD(lParam)), short(HIWORD(lParam)));
     switch (message) {
-    case WM_MOUSEMOVE:
+    case WM_MOUSEMOVE: {
         if (followMouse(list, point, m_isEnter) && owner) owner->HandleListboxMouseMove(list, point);
-        break;
+        // The list's selection follows the pointer, onto disabled items too.
+        const LRESULT result = callPrevious(list, message, wParam, lParam);
+        if (owner) owner->noteAllowedSelection();
+        return result;
+    }
     case WM_MOUSELEAVE: leavePart(); break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -376,6 +382,24 @@ void CTTComboBox::keepAllowedSelection(int step) {
     const int allowed = AllowedItem(m_arrDisabled, selected, step, GetCount(), m_nLastAllowed);
     if (allowed != selected) SetCurSel(allowed);
     m_nLastAllowed = GetCurSel();
+}
+
+void CTTComboBox::noteAllowedSelection() {
+    const int selected = GetCurSel();
+    if (selected >= 0 && !IsDisabled(m_arrDisabled, selected)) m_nLastAllowed = selected;
+}
+
+LRESULT CTTComboBox::OnSetCurSel(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    noteAllowedSelection();
+    return result;
+}
+
+BOOL CTTComboBox::OnCloseUp() {
+    // A list closed over a disabled item it pointed at keeps the last allowed one.
+    if (IsDisabled(m_arrDisabled, GetCurSel())) SetCurSel(m_nLastAllowed);
+    noteAllowedSelection();
+    return FALSE;  // the parent hears of it too
 }
 
 BOOL CTTComboBox::OnSelChange() {

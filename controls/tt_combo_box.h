@@ -68,6 +68,11 @@ protected:
     // Any change of selection that lands on a disabled item moves on past
     // the disabled items, or back to the selection before.
     afx_msg BOOL OnSelChange();
+    // A list that closes on a disabled item (the selection follows the
+    // pointer) goes back to the last allowed selection.
+    afx_msg BOOL OnCloseUp();
+    // A selection the host sets counts as the last allowed one too.
+    afx_msg LRESULT OnSetCurSel(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -92,6 +97,8 @@ private:
     void AlignListBoxWithCombo();
     bool explicitTip(int position, CString& text) const;
     void keepAllowedSelection(int step);
+    // Remembers the selection as the last allowed one, unless it is disabled or none.
+    void noteAllowedSelection();
 
     HWND m_hListBox = nullptr;
     HWND m_hEditBox = nullptr;

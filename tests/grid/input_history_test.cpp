@@ -107,6 +107,8 @@ TEST(InputHistoryTest, LivesInTheGridIniOfTheSystemDataFolder) {
     EXPECT_EQ(ReadIniValue(L"Liang", L"zkj", value, file), 0);
     EXPECT_EQ(value, L"error");
     EXPECT_EQ(Read(L"zkj"), L"");
+    Write(L"zkj", L"error");  // what a missing key reads as: no history either
+    EXPECT_EQ(Read(L"zkj"), L"");
     Write(L"zkj", L"100|钢筋");
     EXPECT_EQ(ReadIniValue(L"Liang", L"zkj", value, file), 1);
     EXPECT_EQ(value, L"100|钢筋");

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,7 +177,7 @@ void readFloorJoints(CSQLDataSet& set) {
 
 }  // namespace
 
-TEST(JointTypeGridTest, CodedColumnsShowNamesAndUnknownCodesAsStored) {
+TEST(JointTypeGridTest, CodedColumnsShowNamesAndUnknownCodesAsTheLastName) {
     kwtest::SampleData sample(L"ProjectA");
     CSQLDataSet set;
     readFloorJoints(set);
@@ -191,10 +192,11 @@ TEST(JointTypeGridTest, CodedColumnsShowNamesAndUnknownCodesAsStored) {
         const wchar_t* shown;
     };
     const Case cases[] = {
-        {{0, 0}, L"6-10"},                      // the range column is plain
-        {{1, 0}, L"绑扎"},                      // "JC": the case of the name is ignored
-        {{2, 0}, L"单面焊接"}, {{3, 1}, L"9"},  // a code the list does not have
-        {{4, 2}, L""},                          // an empty cell
+        {{0, 0}, L"6-10"},        // the range column is plain
+        {{1, 0}, L"绑扎"},        // "JC": the case of the name is ignored
+        {{2, 0}, L"单面焊接"},    // a listed code
+        {{3, 1}, L"套管冷挤压"},  // "9", a code the list does not have: the last name
+        {{4, 2}, L"套管冷挤压"},  // an empty cell too
         {{1, 2}, L"闪光对焊"},
     };
     for (const Case& c : cases) {
@@ -243,9 +245,20 @@ TEST(JointTypeGridTest, TheUserPicksAJointTypeAndRebindingKeepsTheFocus) {
     kwtest::GridHost<CGridCtrl_Djxs> dialog(set, kJointLayout);
     dialog.m_setUp = [](CGridCtrl_Djxs& grid) { grid.SetCursor(CGridCell(2, 2), TRUE, TRUE); };
     CGridCell afterSameLength, afterShorter;
+    CString shownInEditor;
     kwtest::DriveGridHost(dialog, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
         d.Type(IDC_GRID, L"直螺纹连接");
         d.Key(VK_RETURN);
+        // Opening and leaving the editors of "9" (3, 1) and of an empty code
+        // (4, 2) unchanged keeps the codes, though both show the last name.
+        for (const std::vector<UINT>& moves : {std::vector<UINT>{VK_RIGHT, VK_UP}, {VK_RIGHT, VK_DOWN}}) {
+            for (UINT key : moves) d.Key(key);
+            d.Key(VK_F2);
+            shownInEditor += d.FocusedText() + L";";
+            d.Key(VK_RETURN);
+        }
+        d.Key(VK_LEFT);
+        d.Key(VK_LEFT);
         dialog.m_grid.SetDataSet(&set);
         afterSameLength = dialog.m_grid.GetCellFocused();
         dialog.m_grid.SetDataSet(&shorter);
@@ -253,6 +266,9 @@ TEST(JointTypeGridTest, TheUserPicksAJointTypeAndRebindingKeepsTheFocus) {
         dialog.m_grid.SetDataSet(&set);
     });
     EXPECT_EQ(ws(set.GetAsString(L"qsx", 3)), L"6");
+    EXPECT_EQ(ws(shownInEditor), L"套管冷挤压;套管冷挤压;");
+    EXPECT_EQ(ws(set.GetAsString(L"qt", 2)), L"9");
+    EXPECT_EQ(ws(set.GetAsString(L"zhu", 3)), L"");
     EXPECT_EQ(afterSameLength, CGridCell(2, 2));
     EXPECT_EQ(afterShorter, CGridCell(2, 1));
 }

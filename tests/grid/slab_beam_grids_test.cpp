@@ -184,11 +184,13 @@ COLORREF backgroundOf(CGridCtrlForDataSet& grid, CGridCell cell) {
 TEST(BeamGridTest, LockedCellsStayLockedForMouseAndKeys) {
     kwtest::SampleData samples(L"ProjectA");
     kwtest::SysDataFolder history;
+    controls::input_history::Write(L"sbzzzgj", L"error");  // no history, as a missing key
     NDataModelDataSet set;
     fillSpans(set);
     kwtest::GridHost<CGridCtrl_ParmLiang> dialog(set, kSpanLayout);
     dialog.m_setUp = [](CGridCtrl_ParmLiang& g) { g.SetCursor(CGridCell(1, 1), TRUE, TRUE); };
     kwtest::DialogDriver driver;
+    int supportStyle = -1;
     kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
         d.Key(VK_UP);  // the first span's end support: locked
         d.Type(IDC_GRID, L"5");
@@ -200,6 +202,7 @@ TEST(BeamGridTest, LockedCellsStayLockedForMouseAndKeys) {
         d.Type(IDC_GRID, L"9");
         d.Key(VK_RETURN);
         d.Key(VK_RIGHT);  // an inner span's end support
+        supportStyle = dialog.m_grid.GetColumns()[3].GetEditStyle();
         d.Type(IDC_GRID, L"4");
         d.Key(VK_RETURN);
         d.Key(VK_DOWN);  // the last span's end support: a3 + a4 > 0
@@ -216,6 +219,7 @@ TEST(BeamGridTest, LockedCellsStayLockedForMouseAndKeys) {
     EXPECT_NE(backgroundOf(dialog.m_grid, CGridCell(2, 0)), RGB(200, 200, 200));  // a1: locked, not greyed
     EXPECT_NE(backgroundOf(dialog.m_grid, CGridCell(3, 2)), RGB(200, 200, 200));
     EXPECT_EQ(controls::input_history::Read(L"zkj"), L"7");
+    EXPECT_EQ(supportStyle, int(kEditTyped));  // nothing to offer
     EXPECT_EQ(controls::input_history::Read(L"sbzzzgj"), L"4|6");
     {
         // The slab grid never remembers.

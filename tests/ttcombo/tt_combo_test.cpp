@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -134,22 +135,48 @@ TEST(TTComboBoxTest, DisabledItemsCannotBeChosen) {
     for (const Case& c : cases) EXPECT_EQ(combo.SetDisabledItem(c.position, c.flag), c.result) << c.position;
     combo.SetCurSel(1);
 
-    // A click on the disabled item in the dropped list changes nothing.
-    combo.ShowDropDown(TRUE);
-    ASSERT_TRUE(pumpUntil([&] { return combo.GetDroppedState() != FALSE; }));
-    HWND list = combo.GetListBox()->m_hWnd;
-    RECT rect;
-    SendMessageW(list, LB_GETITEMRECT, 2, LPARAM(&rect));
-    const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(list, WM_LBUTTONUP, 0, at);
-    pumpFor(100);
-    combo.ShowDropDown(FALSE);
-    pumpFor(50);
-    EXPECT_EQ(combo.GetCurSel(), 1);
-    EXPECT_EQ(combo.GetValue(), L"2");
+    // Pointing at the disabled item in the dropped list and clicking it
+    // changes nothing, however the list then closes: the selection that
+    // followed the pointer goes back to the last allowed item.
+    struct Closing {
+        const char* how;
+        std::vector<int> pointedAt;
+        std::function<void()> close;
+        int selected;
+        const wchar_t* value;
+    };
+    const Closing closings[] = {
+        {"ShowDropDown", {2}, [&] { combo.ShowDropDown(FALSE); }, 1, L"2"},
+        {"Esc", {2}, [&] { SendMessageW(combo.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0); }, 1, L"2"},
+        {"ShowDropDown after an allowed item", {3, 2}, [&] { combo.ShowDropDown(FALSE); }, 3, L"4"},
+    };
+    for (const Closing& c : closings) {
+        SCOPED_TRACE(c.how);
+        combo.SetCurSel(1);
+        combo.ShowDropDown(TRUE);
+        ASSERT_TRUE(pumpUntil([&] { return combo.GetDroppedState() != FALSE; }));
+        HWND list = combo.GetListBox()->m_hWnd;
+        LPARAM at = 0;
+        for (int item : c.pointedAt) {
+            RECT rect;
+            SendMessageW(list, LB_GETITEMRECT, WPARAM(item), LPARAM(&rect));
+            at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+            PostMessageW(list, WM_MOUSEMOVE, 0, at);
+            pumpFor(50);
+        }
+        PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(list, WM_LBUTTONUP, 0, at);
+        pumpFor(100);
+        c.close();
+        ASSERT_TRUE(pumpUntil([&] { return combo.GetDroppedState() == FALSE; }));
+        pumpFor(50);
+        EXPECT_EQ(combo.GetCurSel(), c.selected);
+        EXPECT_EQ(combo.GetValue(), c.value);
+    }
 
-    // The keyboard steps over it, both ways.
+    // The keyboard steps over it, both ways, also from a selection the host
+    // set after the user's last choice (3).
+    combo.SetCurSel(1);
     combo.SetFocus();
     SendMessageW(combo.m_hWnd, WM_KEYDOWN, VK_DOWN, 0);
     pumpFor(50);
