@@ -26,6 +26,8 @@ void CGridCtrl_ParmsValue::ToStoredCode(CString& text) { ToCodeText(text); }
 
 void CGridCtrl_ParmsValue::SetDataSet(NDataModelDataSet* dataSet) {
     int row = GetRow();
+    // A grid without a focused row keeps none: the user chooses it.
+    const bool rowFocused = row >= 0;
     if (dataSet && dataSet->GetColNum(Fields::Hide) != -1) {
         dataSet->SetFilter(Fields::Hide, L"=", L"0");
         dataSet->DoFilter();
@@ -36,7 +38,7 @@ void CGridCtrl_ParmsValue::SetDataSet(NDataModelDataSet* dataSet) {
     else if (row >= dataSet->GetRowCount()) row = dataSet->GetRowCount() - 1;
     m_rowHeights.Clear();
     CGridCtrlForDataSet::SetDataSet(dataSet);
-    SetRow(row);
+    if (rowFocused) SetRow(row);
     if (m_columns.GetCount() > 1) SetCol(kValueColumn);
     // The focused row keeps its place, so no move sets its editor up: do it here.
     SetInputMode();

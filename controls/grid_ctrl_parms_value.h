@@ -65,7 +65,9 @@ public:
     // Reports the finished edit to the parent (GN_PARM_EDITED).
     void FinishEditing() override;
     // Binds the dataset; one with a Hide field is first filtered to its shown
-    // rows and sorted by ParmID, in place.
+    // rows and sorted by ParmID, in place. The focused row stays (the last
+    // when there are fewer rows); a grid left without a focused row (the
+    // item-feature grid) stays without one.
     void SetDataSet(NDataModelDataSet* dataSet) override;
     using CGridCtrlForDataSet::SetDataSet;
 

@@ -19,7 +19,8 @@ const wchar_t kYesNoList[] = L"是\\1;否\\0;";
 // ---------------------------------------------------------------------------
 // item features
 
-CGridCtrl_XMTZ::CGridCtrl_XMTZ() = default;
+// A feature line is acted on (deleted, filled) only once the user has chosen it.
+CGridCtrl_XMTZ::CGridCtrl_XMTZ() { ClearFocusedRow(); }
 CGridCtrl_XMTZ::~CGridCtrl_XMTZ() = default;
 
 bool CGridCtrl_XMTZ::IsOutputColumn(int column) const { return GetFieldName(column) == XMAtt::Output1; }

@@ -4,7 +4,8 @@
 //
 // CGridCtrl_XMTZ shows a bill item's features: every column shows the field
 // its caption names; the output column ("output1") is a yes/no pick list
-// (是 1, 否 0) and stores the chosen value, unchecked.
+// (是 1, 否 0) and stores the chosen value, unchecked. No line is focused
+// until the user chooses one; binding again keeps it so.
 //
 // CGridCtrl_ShowChangeLine colours each row by whether it differs from a
 // reference dataset (CheckHasChange); CGridCtrl_Fjcc is one that takes ten

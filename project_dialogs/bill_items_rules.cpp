@@ -2,8 +2,6 @@
 
 #include <projectdb/qdde_customize_table.h>
 
-#include <algorithm>
-
 namespace project_dialogs {
 
 using Field = CProject_QddeCustomizeTable::CFieldInfo;
@@ -35,8 +33,35 @@ std::vector<int> ArrangeBillItems(NDataModelDataSet& rows) {
     return levels;
 }
 
+namespace {
+
+// The number a serial starts with, as its digits without leading zeros
+// ("" for none or zero); serials of any length are read whole.
+CString serialNumber(const CString& serial) {
+    CString digits = serial.SpanIncluding(L"0123456789");
+    digits.TrimLeft(L'0');
+    return digits;
+}
+
+bool numberLess(const CString& a, const CString& b) {
+    return a.GetLength() != b.GetLength() ? a.GetLength() < b.GetLength() : a.Compare(b) < 0;
+}
+
+// The number one above, in decimal digits.
+CString nextNumber(CString digits) {
+    int i = digits.GetLength() - 1;
+    for (; i >= 0 && digits[i] == L'9'; --i) digits.SetAt(i, L'0');
+    if (i < 0)
+        digits.Insert(0, L'1');
+    else
+        digits.SetAt(i, wchar_t(digits[i] + 1));
+    return digits;
+}
+
+}  // namespace
+
 CString NextBillCode(const NDataModelDataSet& rows, const CString& nodeCode) {
-    int highest = 0;
+    CString highest;
     for (int row = 1; row <= rows.GetRowCount(); ++row) {
         const CString parent = rows.GetAsString(Field::qdde_parent, row);
         // The serial is what follows the node code; a parent of another
@@ -44,11 +69,12 @@ CString NextBillCode(const NDataModelDataSet& rows, const CString& nodeCode) {
         CString serial = parent.Left(nodeCode.GetLength()) == nodeCode && parent.GetLength() > nodeCode.GetLength()
                              ? parent.Mid(nodeCode.GetLength())
                              : parent.Right(3);
-        highest = std::max(highest, _wtoi(serial));
+        const CString number = serialNumber(serial);
+        if (numberLess(highest, number)) highest = number;
     }
-    CString code;
-    code.Format(L"%s%03d", nodeCode.GetString(), highest + 1);
-    return code;
+    CString next = nextNumber(highest);
+    while (next.GetLength() < 3) next.Insert(0, L'0');
+    return nodeCode + next;
 }
 
 int DeleteBillRow(NDataModelDataSet& rows, int row) {

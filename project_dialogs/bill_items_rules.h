@@ -19,7 +19,8 @@ std::vector<int> ArrangeBillItems(NDataModelDataSet& rows);
 
 // The code of the next bill item of the node: the node code and a serial of
 // at least three digits, one above the highest serial that a bill code of
-// the node carries after the node code (read whole, so 1000 follows 999).
+// the node carries after the node code (read whole and of any length, so
+// 1000 follows 999 and no serial is too long to have a next one).
 CString NextBillCode(const NDataModelDataSet& rows, const CString& nodeCode);
 
 // Deletes the row, and for a bill item the norm items right after it.

@@ -105,6 +105,34 @@ TEST(ItemFeatureGridTest, TheUserChoosesTheOutputAndTypesValuesAsTheyAre) {
     EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
+TEST(ItemFeatureGridTest, NoLineIsFocusedUntilTheUserChoosesOneAndRebindingKeepsIt) {
+    NDataModelDataSet set;
+    fillFeatures(set);
+    kwtest::GridHost<CGridCtrl_XMTZ> dialog(set, kFeatureLayout);
+    kwtest::DialogDriver driver;
+    int opened = 0, afterAdding = 0, afterDown = 0;
+    CGridCell afterRebinding;
+    kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+        opened = dialog.m_grid.GetRow();
+        d.Type(IDC_GRID, L"x");  // no line takes it
+        d.Key(VK_RETURN);
+        set.InsertRow(0);
+        dialog.m_grid.SetDataSet(&set);  // a line added and bound again
+        afterAdding = dialog.m_grid.GetRow();
+        d.Key(VK_DOWN);  // the first line
+        afterDown = dialog.m_grid.GetRow();
+        d.Key(VK_DOWN);
+        dialog.m_grid.SetDataSet(&set);
+        afterRebinding = dialog.m_grid.GetCellFocused();
+    });
+    EXPECT_EQ(opened, -1);
+    EXPECT_EQ(afterAdding, -1);
+    EXPECT_EQ(afterDown, 0);
+    EXPECT_EQ(afterRebinding, CGridCell(1, 1));
+    EXPECT_EQ(columnTexts(dialog.m_grid, 1), (std::vector<CString>{L"一类土", L"2m", L"1km", L""}));
+    EXPECT_TRUE(dialog.NoticesOf(GN_BEFORE_STORE).empty());
+}
+
 // Paints nothing: the colours a cell leaves in a DC.
 COLORREF backgroundOf(CGridCtrlForDataSet& grid, CGridCell cell) {
     CDC dc;

@@ -69,11 +69,18 @@ TEST(BillItemsRulesTest, TheNextBillCodeFollowsTheHighestSerial) {
         {"past 999 the serial is read whole", rowsOf({{1, L"010101999", L"010101999"}}), L"0101011000"},
         {"and 1000 is not read as 000", rowsOf({{1, L"010101999", L"010101999"}, {2, L"0101011000", L"0101011000"}}),
          L"0101011001"},
+        {"a serial past the int range", rowsOf({{1, L"0101012147483647", L"0101012147483647"}}), L"0101012147483648"},
+        {"and one of any length",
+         rowsOf({{1, L"01010199999999999999999999", L"01010199999999999999999999"},
+                 {2, L"0101018999999999999999999", L"0101018999999999999999999"}}),
+         L"010101100000000000000000000"},
+        {"leading zeros count for nothing",
+         rowsOf({{1, L"0101010012", L"0101010012"}, {2, L"010101011", L"010101011"}}), L"010101013"},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         ArrangeBillItems(*c.rows);
-        EXPECT_EQ(NextBillCode(*c.rows, L"010101"), c.code);
+        EXPECT_EQ(std::wstring(NextBillCode(*c.rows, L"010101").GetString()), c.code);
     }
 }
 

@@ -119,6 +119,26 @@ TEST_F(BillItemsTest, NewBillAndNormItemsAreStoredAndThePickHandedOver) {
     EXPECT_EQ(features.GetRowCount(), 2);
 }
 
+TEST_F(BillItemsTest, BeforeARowIsChosenNothingIsDeletedAddedOrPicked) {
+    const int result = run([](kwtest::Screen& screen) {
+        kwtest::DialogWindow d = screen.WaitDialog(L"添加清单");
+        d.Click(kDelete);
+        d.Click(kAddNorm);
+        screen.WaitMessageBox().Answer(IDOK);
+        d.Click(IDOK);
+        screen.WaitMessageBox().Answer(IDOK);
+        d.ClickAt(kGrid, cell(4, 1));
+        d.Click(IDOK);
+        d.WaitClosed();
+    });
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(driver.MessageBoxes().size(), 2u);
+    EXPECT_EQ(driver.MessageBoxes()[0].text, L"请相中要插入的行!");
+    EXPECT_EQ(driver.MessageBoxes()[1].text, L"请选中清单!");
+    EXPECT_EQ(rows(*m_chosen), std::vector<std::wstring>{L"2 010101007 平整场地 m2"});
+    EXPECT_EQ(stored(), kSample);
+}
+
 TEST_F(BillItemsTest, OnlyABillItemCanBePickedAndADoubleClickPicksIt) {
     const int result = run([](kwtest::Screen& screen) {
         kwtest::DialogWindow d = screen.WaitDialog(L"添加清单");

@@ -116,6 +116,23 @@ TEST_F(ItemFeaturesTest, DeleteTakesTheFocusedLine) {
     EXPECT_EQ(lines(), (std::vector<std::wstring>{L"|||1|-1|010101002"}));
 }
 
+TEST_F(ItemFeaturesTest, BeforeALineIsChosenNoneIsDeletedOrFilled) {
+    const int result = run(&variables, [](kwtest::Screen& screen) {
+        kwtest::DialogWindow d = screen.WaitDialog(L"项目特征");
+        d.Click(kDelete);
+        d.Click(kAdd);  // the new line is not chosen either
+        d.Click(kDelete);
+        clickVariable(d, 1, 0);
+        clickFeature(d, 0, 1);  // now a line is chosen, and it goes
+        d.Click(kDelete);
+        d.Click(IDOK);
+        d.WaitClosed();
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(lines(), (std::vector<std::wstring>{L"土壤类别|||1|1|010101001"}));
+    EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
 TEST_F(ItemFeaturesTest, AVariableFillsABlankLineAndAppendsToTheFocusedTextColumn) {
     const int result = run(&variables, [](kwtest::Screen& screen) {
         kwtest::DialogWindow d = screen.WaitDialog(L"项目特征");

@@ -102,6 +102,35 @@ TEST(TreeGridTest, ShowsTheDatasetBelowTheHeaderByTheLayoutsFields) {
     EXPECT_EQ(plain.GetItemText(1, 1), L"");
 }
 
+TEST(TreeGridTest, NoCellIsFocusedUntilOneIsChosenAndRebindingKeepsTheChosenOne) {
+    NDataModelDataSet set, shorter;
+    fill(set);
+    fill(shorter);
+    shorter.DeleteRow(4);
+    shorter.DeleteRow(3);
+    CTreeGridCtrlForDataSet grid(0, 0, 0, 0);
+    ASSERT_TRUE(grid.LoadGridXML(kLayout));
+    grid.SetDataSet(&set);
+    EXPECT_FALSE(grid.GetFocusCell().IsValid());
+    grid.SetFocusCell(3, 1);
+    grid.SetDataSet(&set);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(3, 1));
+    grid.SetDataSet(&shorter);  // the focused row is gone
+    EXPECT_FALSE(grid.GetFocusCell().IsValid());
+
+    kwtest::TreeGridHost<CTreeGridCtrlForDataSet> dialog(set, kLayout);
+    kwtest::DialogDriver driver;
+    CCellID opened, afterDown;
+    kwtest::DriveTreeGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
+        opened = dialog.m_grid.GetFocusCell();
+        d.ClickAt(IDC_TREE, dialog.CellCentre(0, 1));  // the header takes the keys and chooses no cell
+        d.Key(VK_DOWN);                                // the first row
+        afterDown = dialog.m_grid.GetFocusCell();
+    });
+    EXPECT_FALSE(opened.IsValid());
+    EXPECT_EQ(afterDown, CCellID(1, 0));
+}
+
 TEST(TreeGridTest, TheUserEditsCellsWithTheMouseAndKeys) {
     NDataModelDataSet set;
     fill(set);

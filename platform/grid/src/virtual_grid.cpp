@@ -475,6 +475,7 @@ BOOL CVirtualGridCtrl::GridKeyDown(UINT key) {
     case VK_END: cell.y = m_rows.GetCount() - 1; break;
     case VK_F2: StartEdit(); return TRUE;
     case VK_RETURN: {
+        if (m_cellFocused.y < 0) return TRUE;  // no cell to pick or edit
         CString text = GetCellText(m_cellFocused);
         NotifyParent(GN_CELL_PICKED, m_cellFocused, text);
         if (m_columns[m_cellFocused.x].GetEditStyle() == kEditButton) {
@@ -554,7 +555,7 @@ void CVirtualGridCtrl::Refresh() {
 void CVirtualGridCtrl::SetRowCount(int count) {
     if (m_editing && count <= m_editCell.y) CancelEdit();
     m_rows.SetCount(count);
-    m_cellFocused.y = std::clamp(m_cellFocused.y, 0, std::max(0, count - 1));
+    if (m_cellFocused.y >= 0) m_cellFocused.y = std::min(m_cellFocused.y, std::max(0, count - 1));
     m_vertPos = std::clamp(m_vertPos, 0, std::max(0, count - 1));
     Refresh();
 }
@@ -635,7 +636,20 @@ CRect CVirtualGridCtrl::GetCellButtonRect(CGridCell cell) {
 
 void CVirtualGridCtrl::SetRow(int row) { SetCursor(CGridCell(m_cellFocused.x, std::max(0, row)), TRUE, TRUE); }
 
-void CVirtualGridCtrl::SetCol(int column) { SetCursor(CGridCell(std::max(0, column), m_cellFocused.y), TRUE, TRUE); }
+void CVirtualGridCtrl::SetCol(int column) {
+    if (m_cellFocused.y < 0) {
+        // Kept for the row the user chooses.
+        m_cellFocused.x = std::clamp(column, 0, std::max(0, m_columns.GetCount() - 1));
+        return;
+    }
+    SetCursor(CGridCell(std::max(0, column), m_cellFocused.y), TRUE, TRUE);
+}
+
+void CVirtualGridCtrl::ClearFocusedRow() {
+    CancelEdit();
+    m_cellFocused.y = -1;
+    InvalidateGrid();
+}
 
 void CVirtualGridCtrl::SetTopRow(int row) {
     if (m_editing) EndEdit();

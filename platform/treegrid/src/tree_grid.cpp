@@ -591,10 +591,12 @@ BOOL CTreeGridCtrl::MoveFocusByKey(UINT key) {
     if (shown == 0 || GetColumnCount() <= m_fixedColumns) return TRUE;
     int index = m_focus.row >= m_fixedRows ? ShownIndexOf(m_focus.row) : -1;
     int column = m_focus.col >= m_fixedColumns ? m_focus.col : m_fixedColumns;
-    if (index < 0) index = 0;
     const int lastColumn = GetColumnCount() - 1;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
-    switch (key) {
+    // Without a focused row the first key only chooses the first row.
+    const bool rowFocused = index >= 0;
+    index = std::max(index, 0);
+    switch (rowFocused ? key : 0u) {
     case VK_UP: --index; break;
     case VK_DOWN: ++index; break;
     case VK_PRIOR: index -= PageRows(); break;
@@ -852,9 +854,9 @@ int CTreeGridCtrlForDataSet::SetDataSet(NDataModelDataSet* dataSet) {
         m_rowCount = m_fixedRows;
     }
     m_fixedColumns = std::min(m_fixedColumns, GetColumnCount());
-    if (m_focus.row >= m_rowCount || m_focus.col >= GetColumnCount() || m_focus.row < m_fixedRows)
-        m_focus = m_rowCount > m_fixedRows && GetColumnCount() > m_fixedColumns ? CCellID(m_fixedRows, m_fixedColumns)
-                                                                                : CCellID();
+    // The focus stays on the cell the user or the program chose while the
+    // rows have it; no cell is focused otherwise, until one is chosen.
+    if (m_focus.row >= m_rowCount || m_focus.col >= GetColumnCount() || m_focus.row < m_fixedRows) m_focus = CCellID();
     m_selMin = m_selMax = CCellID();
     m_topRow = 0;
     SetTopRow(0);

@@ -161,6 +161,10 @@ public:
     CRect GetCellRect(CGridCell cell);
 
     // ---- cursor ----
+    // The focused cell. A grid that was left without a focused row
+    // (ClearFocusedRow) reports row -1 until one is chosen: by the user (a
+    // click, a move key) or by SetCursor, SetRow or SetCellFocused. Until
+    // then the row count and the column (SetCol) change without choosing one.
     int GetRow() const { return m_cellFocused.y; }
     int GetCol() const { return m_cellFocused.x; }
     void SetRow(int row);
@@ -248,6 +252,8 @@ protected:
     afx_msg LRESULT OnSetFont(WPARAM font, LPARAM redraw);
     afx_msg LRESULT OnGetFont(WPARAM, LPARAM);
 
+    // No row is focused from now on until one is chosen; the column stays.
+    void ClearFocusedRow();
     // Sends a notification to the parent and gives its answer; text in and out.
     LRESULT NotifyParent(int code, CGridCell cell, CString& text);
     // Opens the editor on the focused cell; a typed character replaces the text.

@@ -15,8 +15,11 @@
 // Only the rows shown are read and painted, so a dataset of any size binds,
 // paints and scrolls in the same time. Rows all have one height.
 //
+// No cell is focused until one is chosen, by the user or by SetFocusCell;
+// binding a dataset keeps the chosen cell while the rows still have it.
 // The user moves the focus cell with the mouse and the arrow keys (Tab
-// moves right, then on to the next row); F2, Enter, a click on the focused
+// moves right, then on to the next row; without a focused cell the first
+// key chooses the first row); F2, Enter, a click on the focused
 // cell or a typed character opens the cell's in-place editor (control id 8)
 // unless the column is read-only. The editor ends on Enter, Tab, Up, Down,
 // Page Up, Page Down or when it loses the focus, and then sends its parent
@@ -262,7 +265,8 @@ public:
 
     // Binds the dataset (null unbinds; not owned): one row per dataset row
     // below the header, the columns of the layout or one per field. Cell
-    // objects and the tree are dropped. 1, or 0 when the grid cannot take it.
+    // objects and the tree are dropped; the focus cell stays where the rows
+    // still have it, else no cell is focused. 1, or 0 when the grid cannot take it.
     virtual int SetDataSet(NDataModelDataSet* dataSet);
     NDataModelDataSet* GetDataSet() const { return m_dataSet.Get(); }
     // The field a column shows, or "".
