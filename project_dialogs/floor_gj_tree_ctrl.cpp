@@ -143,6 +143,7 @@ std::vector<CString> SelectionStrings(const std::vector<TickedEntry>& entries, b
 }  // namespace project_dialogs
 
 BEGIN_MESSAGE_MAP(CFloor_GJTreeCtrl, CKwMutiTreeCtrl)
+    ON_NOTIFY_REFLECT_EX(TVN_DELETEITEMW, &CFloor_GJTreeCtrl::OnDeleteItem)
 END_MESSAGE_MAP()
 
 CFloor_GJTreeCtrl::CFloor_GJTreeCtrl() = default;
@@ -167,29 +168,19 @@ HTREEITEM CFloor_GJTreeCtrl::InsertItem_Own(HTREEITEM parent, const CString& cap
 }
 
 int CFloor_GJTreeCtrl::DeleteAllNodeItem() {
-    if (!GetSafeHwnd()) return 1;
-    FreeNodeInfo(GetRootItem());
-    DeleteAllItems();
+    // Each item's record goes with the item.
+    if (GetSafeHwnd()) DeleteAllItems();
     return 1;
 }
 
-void CFloor_GJTreeCtrl::FreeNodeInfo(HTREEITEM item) {
-    // Siblings are walked in a loop and only the levels below are kept
-    // pending, so a long list of components needs no deep call chain; an
-    // item without a record still has its siblings and children freed.
-    std::vector<HTREEITEM> pending;
-    if (item) pending.push_back(item);
-    while (!pending.empty()) {
-        HTREEITEM sibling = pending.back();
-        pending.pop_back();
-        for (; sibling; sibling = GetNextSiblingItem(sibling)) {
-            if (CNodeInfo* record = recordOf(sibling)) {
-                delete record;
-                SetItemData(sibling, 0);
-            }
-            if (HTREEITEM child = GetChildItem(sibling)) pending.push_back(child);
-        }
-    }
+BOOL CFloor_GJTreeCtrl::OnDeleteItem(NMHDR* header, LRESULT* result) {
+    // Whoever deletes the item, the host or the window going: a record
+    // lives exactly as long as its item. The parent reflects the
+    // notification here (as it does the painting of the check boxes) and
+    // sees it too.
+    delete reinterpret_cast<CNodeInfo*>(reinterpret_cast<const NMTREEVIEWW*>(header)->itemOld.lParam);
+    *result = 0;
+    return FALSE;
 }
 
 int CFloor_GJTreeCtrl::TreeCtrl_GetCheckState(HTREEITEM item) const { return GetMutiTreeItemState(item) != 0 ? 1 : 0; }

@@ -70,17 +70,18 @@ public:
     int GetSelGJ(CStringArray& components);
     int GetTreeMode() const { return m_nTreeMode; }
 
-    // Inserts the item last under the parent with image 0 and the record.
+    // Inserts the item last under the parent with image 0 and the record,
+    // which the tree frees when the item is deleted (by DeleteAllNodeItem,
+    // by the host, or as the window goes).
     HTREEITEM InsertItem_Own(HTREEITEM parent, const CString& caption, CNodeInfo* record);
-    // Frees every item's record and deletes all items; 1.
+    // Deletes all items, freeing every item's record; 1.
     int DeleteAllNodeItem();
 
 protected:
+    afx_msg BOOL OnDeleteItem(NMHDR* header, LRESULT* result);
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Frees the records of the item, its siblings after it and everything under them.
-    void FreeNodeInfo(HTREEITEM item);
     int TreeCtrl_GetCheckState(HTREEITEM item) const;
     void TreeCtrl_SetCheckState(HTREEITEM item, int state);
     CNodeInfo* recordOf(HTREEITEM item) const;

@@ -22,9 +22,9 @@ CLeftIncludeTree::CLeftIncludeTree(const CString& codeField, const CString& name
 CLeftIncludeTree::~CLeftIncludeTree() = default;
 
 void CLeftIncludeTree::startBuild(CTreeCtrl* tree) {
-    // Items of an earlier build may be gone, or belong to another tree.
+    // Items of an earlier build may be gone, or belong to another tree, so
+    // nothing nests under them; they keep their codes, the list goes on.
     m_stack.clear();
-    m_arrCodes.RemoveAll();
     m_pTree = tree;
 }
 

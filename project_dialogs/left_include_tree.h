@@ -1,7 +1,9 @@
 // Builders that show a coded dataset (codes such as 01, 0101, 010101) as a
 // tree: each row goes under the nearest earlier row whose code begins its
-// own code, so rows are expected parents first (sorted by code). Every
-// build starts afresh; the tree and its items belong to the caller.
+// own code, so rows are expected parents first (sorted by code). Each
+// build starts its nesting afresh, but the list of codes lives as long as
+// the builder: a second build appends to it, so the items of every build
+// keep their codes. The tree and its items belong to the caller.
 //
 //   CLeftIncludeTree builder(L"code", L"name", 1);   // captions "{0101}名称"
 //   builder.BuildTree(dataset, &tree);

@@ -105,11 +105,6 @@ void CDialog_UnitProject::OnComponentMethod() {
                                                     nullptr);
 }
 
-BOOL CDialog_UnitProject::DestroyWindow() {
-    m_tree.DeleteAllNodeItem();
-    return CDialog::DestroyWindow();
-}
-
 // ---------------------------------------------------------------------------
 // CDlg_Select_Component
 

@@ -35,7 +35,6 @@ public:
     int m_nClearTarget = 0;
 
     BOOL OnInitDialog() override;
-    BOOL DestroyWindow() override;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

@@ -158,13 +158,13 @@ TEST_F(FloorTreeTest, TextsWithoutATreeAreRefused) {
 }
 
 TEST_F(FloorTreeTest, RebuildingFreesTheRecordsOfEveryItem) {
-    // A floor whose components run long: the records of the siblings are
-    // freed in a loop (no call per sibling), then the items deleted.
+    // A floor whose components run long: every item goes, each with its
+    // record (counted in floor_tree_records_test.cpp).
     ASSERT_EQ(tree.InitTree(0, kHierarchy, 1, 1), 1);
     HTREEITEM type = FindItem(tree, {L"所有构件", L"1层", L"柱", L"砼柱"});
     for (int i = 0; i < 20000; ++i)
         tree.InsertItem_Own(type, L"KZ", new CFloor_GJTreeCtrl::CNodeInfo(1, 201, 1000 + i, L"KZ", 3));
-    // An item without a record does not stop the walk.
+    // An item without a record goes as well.
     tree.InsertItem_Own(type, L"none", nullptr);
     tree.InsertItem_Own(type, L"KZ", new CFloor_GJTreeCtrl::CNodeInfo(1, 201, 99999, L"KZ", 3));
     EXPECT_EQ(tree.DeleteAllNodeItem(), 1);

@@ -26,7 +26,7 @@ public:
     CTreeCtrlTextColor tree;
 };
 
-// "code" and "name" rows, the name being "n" + code, with a key and a colour.
+// "code" and "name" rows, the name being "n" + code and the key "k" + code, with a colour.
 NDataModelDataSet* codedRows(const std::vector<const wchar_t*>& codes, const std::vector<const wchar_t*>& colors = {}) {
     auto* dataset = new NDataModelDataSet;
     for (const wchar_t* field : {L"code", L"name", L"key", L"color"}) dataset->AddField(field, DM_FIELD_WSTRING);
@@ -34,7 +34,7 @@ NDataModelDataSet* codedRows(const std::vector<const wchar_t*>& codes, const std
         int row = dataset->InsertRow(0);
         dataset->SetAsString(L"code", row, codes[i]);
         dataset->SetAsString(L"name", row, CString(L"n") + codes[i]);
-        dataset->SetAsString(L"key", row, CString(L"k") + CString(std::to_wstring(i).c_str()));
+        dataset->SetAsString(L"key", row, CString(L"k") + codes[i]);
         if (i < colors.size()) dataset->SetAsString(L"color", row, colors[i]);
     }
     return dataset;
@@ -77,44 +77,56 @@ TEST(CodeTreeTest, RowsNestUnderTheNearestEarlierPrefix) {
     }
 }
 
-TEST(CodeTreeTest, ItemsKnowTheirCodesAndEveryBuildStartsAfresh) {
+// What the builder lists for each item, in tree order: "01 0101 02".
+template <class Builder>
+std::wstring listedOf(Builder& builder, CTreeCtrl& tree, HTREEITEM first) {
+    std::wstring listed;
+    for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) {
+        if (!listed.empty()) listed += L" ";
+        listed += builder.GetNodeCode(int(tree.GetItemData(item))).GetString();
+        if (HTREEITEM child = tree.GetChildItem(item)) listed += L" " + listedOf(builder, tree, child);
+    }
+    return listed;
+}
+
+TEST(CodeTreeTest, ItemsKeepTheirCodesThroughEveryBuildOfTheBuilder) {
     TreeHost host;
-    NDataModelDataSet* dataset = codedRows({L"01", L"0101", L"02"});
+    NDataModelDataSet* first = codedRows({L"01", L"0101"});
+    NDataModelDataSet* second = codedRows({L"02", L"0201"});
     CLeftIncludeTree builder(L"code", L"name", 1);
     EXPECT_EQ(builder.GetTreeNodeCount(), 0);
-    for (int build = 0; build < 2; ++build) {
-        // The host empties the tree before building again.
-        host.tree.DeleteAllItems();
-        builder.BuildTree(dataset, &host.tree);
-        EXPECT_EQ(shapeOf(host.tree, host.tree.GetRootItem()), L"{01}n01({0101}n0101) {02}n02");
-        HTREEITEM child = host.tree.GetChildItem(host.tree.GetRootItem());
-        EXPECT_EQ(host.tree.GetItemData(child), 1u);
-        EXPECT_EQ(builder.GetNodeCode(int(host.tree.GetItemData(child))), L"0101");
-    }
+    // A second build into the same tree appends to the list: the items of
+    // the first build still give their own codes.
+    builder.BuildTree(first, &host.tree);
+    builder.BuildTree(second, &host.tree);
+    EXPECT_EQ(shapeOf(host.tree, host.tree.GetRootItem()), L"{01}n01({0101}n0101) {02}n02({0201}n0201)");
+    EXPECT_EQ(listedOf(builder, host.tree, host.tree.GetRootItem()), L"01 0101 02 0201");
     EXPECT_GT(builder.GetTreeNodeCount(), 3);  // what fits in the window
     bool raised = false;
     try {
-        builder.GetNodeCode(3);
+        builder.GetNodeCode(4);
     } catch (CInvalidArgException* e) {
         raised = true;
         e->Delete();
     }
     EXPECT_TRUE(raised);
 
-    // Outside the nesting: directly under the given parent.
-    builder.InsertTreeNode(nullptr, dataset, 1);
-    EXPECT_EQ(shapeOf(host.tree, host.tree.GetRootItem()), L"{01}n01({0101}n0101) {02}n02 {0101}n0101");
-    EXPECT_EQ(builder.GetNodeCode(3), L"0101");
+    // Outside the nesting: directly under the given parent, listed after the rest.
+    builder.InsertTreeNode(nullptr, first, 1);
+    EXPECT_EQ(shapeOf(host.tree, host.tree.GetRootItem()), L"{01}n01({0101}n0101) {02}n02({0201}n0201) {0101}n0101");
+    EXPECT_EQ(builder.GetNodeCode(4), L"0101");
 
-    // The Ex builder lists keys for nested rows and codes for direct ones.
+    // The Ex builder lists keys for nested rows and codes for direct ones,
+    // through every build too.
     host.tree.DeleteAllItems();
     CLeftIncludeTreeEx keyed(L"code", L"name", L"key", 0);
-    keyed.BuildTree(dataset, &host.tree);
-    HTREEITEM second = host.tree.GetChildItem(host.tree.GetRootItem());
-    EXPECT_EQ(keyed.GetNodeCode(int(host.tree.GetItemData(second))), L"k1");
-    keyed.InsertTreeNode(host.tree.GetRootItem(), dataset, 2);
-    EXPECT_EQ(keyed.GetNodeCode(3), L"02");
-    delete dataset;
+    keyed.BuildTree(first, &host.tree);
+    keyed.BuildTree(second, &host.tree);
+    EXPECT_EQ(listedOf(keyed, host.tree, host.tree.GetRootItem()), L"k01 k0101 k02 k0201");
+    keyed.InsertTreeNode(host.tree.GetRootItem(), second, 1);
+    EXPECT_EQ(keyed.GetNodeCode(4), L"0201");
+    delete first;
+    delete second;
 }
 
 TEST(ColouredTreeTest, ColourAndFontAreKeptApartAndGoWithTheirItem) {
