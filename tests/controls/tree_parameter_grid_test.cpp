@@ -175,10 +175,12 @@ TEST(TreeParameterGridTest, TypedValuesAreConvertedCheckedWrittenAndReported) {
     kwtest::TreeGridHost<Grid> dialog(set, kLayout);
     kwtest::DialogDriver driver;
     CString message;
-    auto at = [&](const wchar_t* name, const wchar_t* mode) { return dialog.CellCentre(gridRowOf(name, mode), 1); };
     int focusedEditor = 0;
     CCellID afterTab;
     kwtest::DriveTreeGridHost(dialog, driver, [&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
+        auto at = [&](const wchar_t* name, const wchar_t* mode) {
+            return dialog.CellCentre(d, gridRowOf(name, mode), 1);
+        };
         d.ClickAt(IDC_TREE, at(L"kd", L"1"));
         d.Type(IDC_TREE, L"12.5");
         d.Key(VK_RETURN);
@@ -204,7 +206,7 @@ TEST(TreeParameterGridTest, TypedValuesAreConvertedCheckedWrittenAndReported) {
         d.Key(VK_TAB);  // written, and the editor of the row below opens
         focusedEditor = GetDlgCtrlID(d.FocusedWindow());
         d.Key(VK_ESCAPE);
-        afterTab = dialog.m_grid.GetFocusCell();
+        afterTab = d.OnDialogThread([&] { return dialog.m_grid.GetFocusCell(); });
         d.Key(VK_RIGHT);  // the arrows left and right do nothing
         d.Key(VK_TAB);    // Tab moves down
     });

@@ -117,9 +117,11 @@ void mouseAt(kwtest::DialogWindow& d, int x, int y, bool twice) {
     }
 }
 
-int rowMiddle(kwtest::GridHost<CGridCtrl_JT>& dialog, int row) {
-    return dialog.m_grid.GetHeaderHeight() + dialog.m_grid.GetRowsHeight(0, row - 1) +
-           dialog.m_grid.GetRowHeight(row) / 2;
+int rowMiddle(kwtest::DialogWindow& d, kwtest::GridHost<CGridCtrl_JT>& dialog, int row) {
+    return d.OnDialogThread([&] {
+        return dialog.m_grid.GetHeaderHeight() + dialog.m_grid.GetRowsHeight(0, row - 1) +
+               dialog.m_grid.GetRowHeight(row) / 2;
+    });
 }
 
 TEST_F(ShapeGrid, DrawnRowsPaintTheirShapes) {
@@ -131,12 +133,12 @@ TEST_F(ShapeGrid, DrawnRowsPaintTheirShapes) {
         HWND grid = d.Control(IDC_GRID);
         RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         HDC dc = GetDC(grid);
-        const int top = dialog.m_grid.GetHeaderHeight();
+        const int top = d.OnDialogThread([&] { return dialog.m_grid.GetHeaderHeight(); });
         for (int y = top + 2; y < top + 200 - 2; ++y)
             for (int x = 30 + 60 + 40 + 60 + 2; x < 30 + 60 + 40 + 60 + 148; ++x)
                 if (GetPixel(dc, x, y) == RGB(0, 0, 0)) ++inked;
         ReleaseDC(grid, dc);
-        belowLast = dialog.m_grid.GetRowAt(kDrawingX, top + 200 + 5);
+        belowLast = d.OnDialogThread([&] { return dialog.m_grid.GetRowAt(kDrawingX, top + 200 + 5); });
     });
     EXPECT_GT(inked, 100);
     EXPECT_EQ(belowLast, -1);
@@ -162,7 +164,7 @@ TEST_F(ShapeGrid, ADoubleClickOnADrawingEditsTheRowsShape) {
         dialog.m_setUp = [&](CGridCtrl_JT& grid) { grid.SetDataSet(2, 4, set.get()); };
         kwtest::DialogDriver driver;
         kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
-            mouseAt(d, kDrawingX, rowMiddle(dialog, 0), true);
+            mouseAt(d, kDrawingX, rowMiddle(d, dialog, 0), true);
             kwtest::DialogWindow editor = screen.WaitDialog(L"参数修改");
             // The row's own formula, not the library's.
             EXPECT_EQ(editor.Text(IDC_STEELPARM_FORMULA), L"2*(H+B)");
@@ -173,7 +175,7 @@ TEST_F(ShapeGrid, ADoubleClickOnADrawingEditsTheRowsShape) {
             editor.WaitClosed();
 
             // A row without a figure number says so and opens nothing.
-            mouseAt(d, kDrawingX, rowMiddle(dialog, 1), true);
+            mouseAt(d, kDrawingX, rowMiddle(d, dialog, 1), true);
             kwtest::MessageBoxWindow box = screen.WaitMessageBox();
             EXPECT_EQ(box.Text(), L"请先输入图号！");
             box.Answer(IDOK);

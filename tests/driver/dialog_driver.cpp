@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <mutex>
 #include <set>
 #include <string>
@@ -19,11 +20,20 @@ namespace {
 // Posted to the helper window after an action, with a number: when it is
 // handled, every message posted before it has been handled too.
 constexpr UINT kBarrierMessage = WM_APP + 0x3A1;
+// Posted to the helper window with the number of the code the script hands
+// over: the program's thread runs the code when it handles the message.
+constexpr UINT kRunCodeMessage = WM_APP + 0x3A2;
 
-// What the helper window shares with the script: the last barrier handled.
+// What the helper window shares with the script: the last barrier handled,
+// and the code handed over to the program's thread with what became of it.
 struct Barrier {
     std::atomic<WPARAM> handled{0};
     HANDLE signal = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    std::mutex mutex;
+    WPARAM codeNumber = 0;
+    std::function<void()> code;      // until the program's thread takes it, or the script withdraws it
+    std::exception_ptr raised;       // what the code raised
+    std::atomic<WPARAM> codeRan{0};  // the number of the last code that ran
     ~Barrier() { CloseHandle(signal); }
 };
 constexpr DWORD kPollMilliseconds = 10;
@@ -119,6 +129,28 @@ LRESULT CALLBACK helperProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     if (message == kBarrierMessage) {
         auto* barrier = reinterpret_cast<Barrier*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         barrier->handled = wParam;
+        SetEvent(barrier->signal);
+        return 0;
+    }
+    if (message == kRunCodeMessage) {
+        auto* barrier = reinterpret_cast<Barrier*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        std::function<void()> code;
+        {
+            std::lock_guard<std::mutex> lock(barrier->mutex);
+            if (barrier->codeNumber == wParam) std::swap(code, barrier->code);
+        }
+        if (!code) return 0;  // the script gave up waiting for it
+        std::exception_ptr raised;
+        try {
+            code();
+        } catch (...) {
+            raised = std::current_exception();  // raised again on the script's thread
+        }
+        {
+            std::lock_guard<std::mutex> lock(barrier->mutex);
+            barrier->raised = raised;
+        }
+        barrier->codeRan = wParam;
         SetEvent(barrier->signal);
         return 0;
     }
@@ -251,6 +283,38 @@ public:
                 abort("the program did not handle its messages within " + std::to_string(m_wait) + " ms");
             WaitForSingleObject(m_barrier.signal, kPollMilliseconds);
         }
+    }
+
+    // Runs the code on the program's thread when that thread next handles
+    // its messages, and waits until it has run; what it raised is raised here.
+    void runOnProgramThread(std::function<void()> code) {
+        const WPARAM number = ++m_codesPosted;
+        {
+            std::lock_guard<std::mutex> lock(m_barrier.mutex);
+            m_barrier.codeNumber = number;
+            m_barrier.code = std::move(code);
+            m_barrier.raised = nullptr;
+        }
+        if (!PostMessageW(m_helper, kRunCodeMessage, number, 0)) {
+            withdrawCode();
+            abort("could not hand code over to the program's thread");
+        }
+        const ULONGLONG deadline = GetTickCount64() + m_wait;
+        while (m_barrier.codeRan < number) {
+            if (GetTickCount64() > deadline) {
+                if (withdrawCode())
+                    abort("the program's thread did not come to run the code within " + std::to_string(m_wait) + " ms");
+                // The code runs and holds the script's references: the script cannot go on without it.
+                giveUp("the code run on the program's thread did not return within " + std::to_string(m_wait) + " ms");
+            }
+            WaitForSingleObject(m_barrier.signal, kPollMilliseconds);
+        }
+        std::exception_ptr raised;
+        {
+            std::lock_guard<std::mutex> lock(m_barrier.mutex);
+            std::swap(raised, m_barrier.raised);
+        }
+        if (raised) std::rethrow_exception(raised);
     }
 
     CString textOf(HWND window) {
@@ -416,6 +480,14 @@ private:
         }
     }
 
+    // Takes back code the program's thread has not started; false when it has.
+    bool withdrawCode() {
+        std::lock_guard<std::mutex> lock(m_barrier.mutex);
+        const bool waiting = m_barrier.code != nullptr;
+        m_barrier.code = nullptr;
+        return waiting;
+    }
+
     // Nothing more can be done without hanging the run: report and end the program.
     [[noreturn]] void giveUp(const std::string& failure) {
         fprintf(stderr, "dialog driver: %s; the test program ends here\n", failure.c_str());
@@ -433,6 +505,7 @@ private:
     const DWORD m_uiThread;
     Barrier m_barrier;
     WPARAM m_barriersPosted = 0;
+    WPARAM m_codesPosted = 0;
     HWND m_helper;
     HANDLE m_worker = nullptr;
     std::atomic<bool> m_codeReturned{false};
@@ -589,6 +662,10 @@ void DialogWindow::DoubleClickAt(int id, POINT point) {
     m_session->post(control, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
     m_session->postWhileAlive(control, WM_LBUTTONUP, 0, at);
     m_session->sync();
+}
+
+void DialogWindow::RunOnDialogThread(std::function<void()> code) const {
+    m_session->runOnProgramThread(std::move(code));
 }
 
 void DialogWindow::Close() {

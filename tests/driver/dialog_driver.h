@@ -18,6 +18,13 @@
 //                               dialog.WaitClosed();
 //                           });
 //
+// The dialog's window objects (the dialog's members, a grid's object) belong
+// to the code's thread, which paints and handles messages all the while: the
+// script calls them only through OnDialogThread, which runs a piece of the
+// script on that thread and waits for it:
+//
+//   CGridCell focused = d.OnDialogThread([&] { return dialog.m_grid.GetCellFocused(); });
+//
 // Every system message box the code shows is caught (it is a "#32770"
 // window without the layer's window procedure, and not a file dialog),
 // recorded with its text, caption, buttons and flags, and answered with the
@@ -33,6 +40,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace kwtest {
@@ -99,7 +108,25 @@ public:
     // Waits until the dialog window is gone.
     void WaitClosed();
 
+    // Runs the code on the dialog's thread, between two of the messages the
+    // program handles there (after every action posted before it), and waits
+    // until it has run; returns a copy of what the code returns and raises
+    // what it raised. The code must not open windows.
+    template <class Code>
+    std::remove_cvref_t<std::invoke_result_t<Code&>> OnDialogThread(Code&& code) const {
+        using Result = std::remove_cvref_t<std::invoke_result_t<Code&>>;
+        if constexpr (std::is_void_v<Result>) {
+            RunOnDialogThread(code);
+        } else {
+            std::optional<Result> result;
+            RunOnDialogThread([&] { result.emplace(code()); });
+            return std::move(*result);
+        }
+    }
+
 private:
+    void RunOnDialogThread(std::function<void()> code) const;
+
     Session* m_session;
     HWND m_window;
     CString m_caption;

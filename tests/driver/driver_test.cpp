@@ -10,12 +10,16 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 // A short wait for the run meant to fail by waiting in vain. The runs that
 // fail on a window must see it first, so they keep the full wait: a loaded
 // machine can take longer than the short one to show a box or a file dialog.
 constexpr DWORD kShortWait = 400;
+// How long a dialog stays busy with one message, for the run that waits for it in vain.
+constexpr DWORD kBusyFor = 2500;
 
 int askQuestion() { return MessageBoxW(nullptr, L"是否删除", L"提示", MB_YESNO | MB_ICONQUESTION); }
 
@@ -83,6 +87,62 @@ TEST(DialogDriverTest, KeysThatCloseTheDialogCloseItEveryTime) {
             ASSERT_EQ(result, c.result);
         }
     }
+}
+
+// Code the script hands to the dialog runs on the dialog's thread, after the
+// input posted before it, and what it returns or raises comes back.
+TEST(DialogDriverTest, CodeHandedToTheDialogRunsOnItsThreadAfterTheInputBeforeIt) {
+    CDialog dialog(IDD_KEYS);
+    const DWORD dialogThread = GetCurrentThreadId();
+    DWORD scriptThread = 0, ranOn = 0;
+    CString typed;
+    bool raisedInScript = false;
+    kwtest::DialogDriver driver;
+    INT_PTR result = driver.Run(
+        [&] { return dialog.DoModal(); },
+        [&](kwtest::Screen& screen) {
+            kwtest::DialogWindow d = screen.WaitDialog(L"按键");
+            scriptThread = GetCurrentThreadId();
+            ranOn = d.OnDialogThread([] { return GetCurrentThreadId(); });
+            // Typed but not waited for: the code still comes after it.
+            PostMessageW(d.Control(IDC_KEYS_TEXT), WM_CHAR, L'7', 1);
+            typed = d.OnDialogThread([&] { return dialog.GetDlgItem(IDC_KEYS_TEXT)->GetWindowText(); });
+            try {
+                d.OnDialogThread([] { throw std::runtime_error("raised on the dialog's thread"); });
+            } catch (const std::runtime_error&) {
+                raisedInScript = true;
+            }
+            d.Click(IDOK);
+            d.WaitClosed();
+        });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(ranOn, dialogThread);
+    EXPECT_NE(scriptThread, dialogThread);
+    EXPECT_EQ(typed, L"7");
+    EXPECT_TRUE(raisedInScript);
+}
+
+// A dialog busy with a message does not come to the code in time: the wait
+// fails, and the code, which holds the script's references, does not run
+// when the dialog handles its messages again.
+TEST(DialogDriverTest, CodeTheDialogDoesNotComeToInTimeFailsTheWaitAndNeverRuns) {
+    class SlowDialog : public CDialog {
+    public:
+        SlowDialog() : CDialog(IDD_KEYS) {}
+        void OnOK() override { Sleep(kBusyFor); }  // and stays open
+    } dialog;
+    bool ran = false;
+    kwtest::DialogDriver driver({kBusyFor / 2});
+    INT_PTR result = 0;
+    EXPECT_NONFATAL_FAILURE(result = driver.Run([&] { return dialog.DoModal(); },
+                                                [&](kwtest::Screen& screen) {
+                                                    kwtest::DialogWindow d = screen.WaitDialog(L"按键");
+                                                    PostMessageW(d.Handle(), WM_COMMAND, IDOK, 0);
+                                                    d.OnDialogThread([&] { ran = true; });
+                                                }),
+                            "the program's thread did not come to run the code");
+    EXPECT_EQ(result, IDCANCEL);  // closed by the driver
+    EXPECT_FALSE(ran);
 }
 
 // The system's Open dialog, as a host would show it without the layer.

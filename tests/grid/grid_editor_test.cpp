@@ -91,7 +91,7 @@ KeysSeen editWithKeys(Column column, std::initializer_list<UINT> keys) {
         for (UINT key : keys) d.Key(key);
         d.Key('X');
         d.Key(VK_RETURN);
-        seen.focus = grid.GetCellFocused();
+        seen.focus = d.OnDialogThread([&] { return grid.GetCellFocused(); });
     });
     return seen;
 }

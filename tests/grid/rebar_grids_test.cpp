@@ -259,11 +259,13 @@ TEST(JointTypeGridTest, TheUserPicksAJointTypeAndRebindingKeepsTheFocus) {
         }
         d.Key(VK_LEFT);
         d.Key(VK_LEFT);
-        dialog.m_grid.SetDataSet(&set);
-        afterSameLength = dialog.m_grid.GetCellFocused();
-        dialog.m_grid.SetDataSet(&shorter);
-        afterShorter = dialog.m_grid.GetCellFocused();
-        dialog.m_grid.SetDataSet(&set);
+        d.OnDialogThread([&] {
+            dialog.m_grid.SetDataSet(&set);
+            afterSameLength = dialog.m_grid.GetCellFocused();
+            dialog.m_grid.SetDataSet(&shorter);
+            afterShorter = dialog.m_grid.GetCellFocused();
+            dialog.m_grid.SetDataSet(&set);
+        });
     });
     EXPECT_EQ(ws(set.GetAsString(L"qsx", 3)), L"6");
     EXPECT_EQ(ws(shownInEditor), L"套管冷挤压;套管冷挤压;");

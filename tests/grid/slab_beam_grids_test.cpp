@@ -202,7 +202,7 @@ TEST(BeamGridTest, LockedCellsStayLockedForMouseAndKeys) {
         d.Type(IDC_GRID, L"9");
         d.Key(VK_RETURN);
         d.Key(VK_RIGHT);  // an inner span's end support
-        supportStyle = dialog.m_grid.GetColumns()[3].GetEditStyle();
+        supportStyle = d.OnDialogThread([&] { return dialog.m_grid.GetColumns()[3].GetEditStyle(); });
         d.Type(IDC_GRID, L"4");
         d.Key(VK_RETURN);
         d.Key(VK_DOWN);  // the last span's end support: a3 + a4 > 0
@@ -270,8 +270,10 @@ TEST(BeamGridTest, TypedColumnsOfferTheirHistoryAndCompleteFromIt) {
     int selStart = -1, selEnd = -1;
     int nameStyle = -1;
     kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
-        const CStringArray& list = dialog.m_grid.GetColumns()[1].GetPickList();
-        for (INT_PTR i = 0; i < list.GetSize(); ++i) offered.push_back(list[i]);
+        d.OnDialogThread([&] {
+            const CStringArray& list = dialog.m_grid.GetColumns()[1].GetPickList();
+            for (INT_PTR i = 0; i < list.GetSize(); ++i) offered.push_back(list[i]);
+        });
         d.Type(IDC_GRID, L"2");
         afterTwo = d.FocusedText();  // 200 and 250 begin with it: nothing completed
         d.Key(VK_ESCAPE);
@@ -287,7 +289,7 @@ TEST(BeamGridTest, TypedColumnsOfferTheirHistoryAndCompleteFromIt) {
         afterAb = d.FocusedText();
         d.Key(VK_ESCAPE);
         d.Key(VK_LEFT);
-        nameStyle = dialog.m_grid.GetColumns()[0].GetEditStyle();
+        nameStyle = d.OnDialogThread([&] { return dialog.m_grid.GetColumns()[0].GetEditStyle(); });
         d.Type(IDC_GRID, L"8");
         d.Key(VK_RETURN);
     });
