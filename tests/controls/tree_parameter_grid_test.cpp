@@ -3,6 +3,7 @@
 // edited by keys and mouse, on the sample project's parameter service.
 #include "support/parameter_rows.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 #include "support/tree_grid_host.h"
 
 #include <controls/tree_grid_ctrl_parms_value.h>
@@ -13,8 +14,6 @@
 
 #include <string>
 #include <vector>
-
-void PrintTo(const CString& text, std::ostream* out) { *out << testing::PrintToString(std::wstring(text.GetString())); }
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "resources/resource.h"
 #include "support/grid_host_dialog.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <dataservice/qtgj.h>
 #include <vectorview/drawables.h>

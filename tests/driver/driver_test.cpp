@@ -4,6 +4,7 @@
 #include "driver_test_ids.h"
 
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 
 #include <mfc/afx.h>
 

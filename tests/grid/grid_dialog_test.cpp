@@ -1,6 +1,7 @@
 // The grid framework as a user meets it: a real grid in a real dialog,
 // driven with keys, typed characters and mouse clicks.
 #include "support/grid_host_dialog.h"
+#include "support/strings.h"
 
 #include <grid/dataset_grid.h>
 #include <mfc/afx.h>

@@ -1,6 +1,7 @@
 // The in-place editor as a user meets it while typing: which keys stay in
 // it, and a grid that completes typed text through its text box.
 #include "support/grid_host_dialog.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // options, the flat and the raised fixed part, the indents and the
 // formatted-text option; and columns that the user sizes in the header.
 #include "support/grid_host_dialog.h"
+#include "support/strings.h"
 
 #include <controls/grid_ctrl_parms_value.h>
 #include <dataservice/sys_com_params_set_table.h>

@@ -1,5 +1,6 @@
 // The guarded call that every risky grid callback runs its work through.
 #include "support/error_log.h"
+#include "support/strings.h"
 
 #include <frame/guarded_call.h>
 

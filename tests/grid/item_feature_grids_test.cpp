@@ -2,6 +2,7 @@
 // form: real grids in a real dialog, and the grid objects as a host asks them.
 #include "support/grid_host_dialog.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <controls/grid_ctrl_xmtz.h>
 #include <dataservice/sys_com_params_set_table.h>
@@ -13,8 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-void PrintTo(const CString& text, std::ostream* out);
 
 namespace {
 

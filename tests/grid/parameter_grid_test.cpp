@@ -4,6 +4,7 @@
 #include "support/error_log.h"
 #include "support/grid_host_dialog.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <controls/grid_ctrl_parms_value.h>
 #include <dataservice/sys_com_params_set_table.h>
@@ -14,9 +15,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// Failures show texts, not bytes.
-void PrintTo(const CString& text, std::ostream* out) { *out << testing::PrintToString(std::wstring(text.GetString())); }
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "support/grid_host_dialog.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 // The host's grid: it builds the name lists, as a derived grid must.
 class CHostResultGrid : public CGridCtrl_CalReaultGrid {

@@ -4,6 +4,7 @@
 #include "support/grid_host_dialog.h"
 #include "support/parameter_rows.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <controls/grid_ctrl_parm_liang.h>
@@ -17,8 +18,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-void PrintTo(const CString& text, std::ostream* out);
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <mfc/array.h>
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 
 #include <mfc/controls.h>
 

@@ -10,6 +10,7 @@
 
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 const wchar_t kAllNames[] = L"gjlb;gjjb;zj;gs;jt;jsgs;wg;dj;cd;zz;djxs;jtgs;gsms;mtxs;mtgs";
 

@@ -9,6 +9,7 @@
 
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ namespace {
 using Scheme = CHjdDataSetOpr::constdata;
 using Face = CSysHjdface_InfoTable::CFieldInfo;
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 LRESULT sendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;

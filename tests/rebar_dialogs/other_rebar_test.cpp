@@ -8,6 +8,7 @@
 #include "diagrams/steel_diagram_manager.h"
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <dataservice/connect_manager.h>
 #include <dataservice/qtgj.h>
@@ -26,7 +27,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 CString parmsText(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> values) {
     std::unique_ptr<CKW_TranStringDataSet> set(CJTParmDataSet::GetDataSet());

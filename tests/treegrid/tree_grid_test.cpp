@@ -1,5 +1,6 @@
 // The tree-grid stand-in: its tree rule, and a real tree grid bound to a
 // dataset in a real dialog, driven by mouse and keys.
+#include "support/strings.h"
 #include "support/tree_grid_host.h"
 
 #include <treegrid/tree_grid.h>
