@@ -12,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace kwtest {
 
@@ -576,6 +577,34 @@ std::vector<CString> DialogWindow::Items(int id) const {
 int DialogWindow::Selection(int id) const {
     const ListMessages& m = ClassName(id).CompareNoCase(L"ComboBox") == 0 ? kCombo : kList;
     return int(m_session->send(Control(id), m.getSelection));
+}
+
+std::vector<TreeItem> DialogWindow::TreeItems(int id) const {
+    HWND tree = Control(id);
+    auto next = [&](HTREEITEM item, UINT relation) {
+        return reinterpret_cast<HTREEITEM>(
+            m_session->send(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+    };
+    std::vector<TreeItem> items;
+    // The items still to read, the next one last, with their depths.
+    std::vector<std::pair<HTREEITEM, int>> pending;
+    if (HTREEITEM root = next(nullptr, TVGN_ROOT)) pending.emplace_back(root, 0);
+    while (!pending.empty()) {
+        const auto [handle, depth] = pending.back();
+        pending.pop_back();
+        wchar_t text[260] = L"";
+        TVITEMW data{};
+        data.mask = TVIF_TEXT | TVIF_STATE;
+        data.hItem = handle;
+        data.pszText = text;
+        data.cchTextMax = 260;
+        data.stateMask = TVIS_STATEIMAGEMASK;
+        m_session->send(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+        items.push_back({handle, text, depth, int((data.state & TVIS_STATEIMAGEMASK) >> 12)});
+        if (HTREEITEM sibling = next(handle, TVGN_NEXT)) pending.emplace_back(sibling, depth);
+        if (HTREEITEM child = next(handle, TVGN_CHILD)) pending.emplace_back(child, depth + 1);
+    }
+    return items;
 }
 
 namespace {

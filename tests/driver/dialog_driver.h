@@ -38,6 +38,8 @@
 
 #include <mfc/cstring.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,6 +57,14 @@ struct MessageBoxRecord {
     std::vector<int> buttons;  // ids of the buttons offered (IDOK, IDYES, ...), in id order
     UINT flags = 0;            // the MB_ button set and icon the box shows
     bool expected = false;     // the script waited for it
+};
+
+// An item of a tree control, as the script reads it.
+struct TreeItem {
+    HTREEITEM handle = nullptr;
+    CString text;
+    int depth = 0;       // 0 for a root item
+    int stateImage = 0;  // the index of its state image (with check boxes 1 unticked, 2 ticked); 0 for none
 };
 
 // A dialog of the code under test, as the script sees it. Every call fails
@@ -84,6 +94,9 @@ public:
     // Entries and current selection of a combo box or list box.
     std::vector<CString> Items(int id) const;
     int Selection(int id) const;
+    // Every item of a tree control, folded or not: each after its parent and
+    // before its next sibling, as the tree lists them from the top.
+    std::vector<TreeItem> TreeItems(int id) const;
 
     // Focuses the control as a click would, selects its text and types the
     // new one character by character; an empty text deletes the old one.

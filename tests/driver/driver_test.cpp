@@ -7,11 +7,15 @@
 #include "support/strings.h"
 
 #include <mfc/afx.h>
+#include <mfc/controls.h>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -144,6 +148,45 @@ TEST(DialogDriverTest, CodeTheDialogDoesNotComeToInTimeFailsTheWaitAndNeverRuns)
                             "the program's thread did not come to run the code");
     EXPECT_EQ(result, IDCANCEL);  // closed by the driver
     EXPECT_FALSE(ran);
+}
+
+// A tree is read whole, folded branches too, in the order it lists its
+// items, with each item's depth and check box.
+TEST(DialogDriverTest, ATreeIsReadWithEveryItemsDepthAndCheckBox) {
+    constexpr int kTree = 2001;
+    class TreeDialog : public CDialog {
+    public:
+        TreeDialog() : CDialog(IDD_KEYS) {}
+        BOOL OnInitDialog() override {
+            CDialog::OnInitDialog();
+            m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_CHECKBOXES, CRect(0, 0, 100, 40), this, kTree);
+            HTREEITEM floor = m_tree.InsertItem(L"一层");
+            m_tree.InsertItem(L"框架梁", m_tree.InsertItem(L"梁", floor));
+            m_column = m_tree.InsertItem(L"柱", floor);
+            m_tree.InsertItem(L"二层");
+            return TRUE;
+        }
+        CTreeCtrl m_tree;
+        HTREEITEM m_column = nullptr;
+    } dialog;
+    std::vector<kwtest::TreeItem> items;
+    kwtest::DialogDriver driver;
+    driver.Run([&] { return dialog.DoModal(); },
+               [&](kwtest::Screen& screen) {
+                   kwtest::DialogWindow d = screen.WaitDialog(L"按键");
+                   // Ticked once the tree has painted: it sets up its check boxes on the way.
+                   RedrawWindow(d.Control(kTree), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+                   d.OnDialogThread([&] { dialog.m_tree.SetCheck(dialog.m_column, TRUE); });
+                   items = d.TreeItems(kTree);
+                   d.Click(IDOK);
+                   d.WaitClosed();
+               });
+    std::vector<std::tuple<std::wstring, int, int>> seen;
+    for (const kwtest::TreeItem& item : items) seen.emplace_back(item.text.GetString(), item.depth, item.stateImage);
+    EXPECT_EQ(seen, (std::vector<std::tuple<std::wstring, int, int>>{
+                        {L"一层", 0, 1}, {L"梁", 1, 1}, {L"框架梁", 2, 1}, {L"柱", 1, 2}, {L"二层", 0, 1}}));
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[3].handle, dialog.m_column);
 }
 
 // The system's Open dialog, as a host would show it without the layer.
