@@ -8,6 +8,7 @@
 #include "support/grid_host_dialog.h"
 #include "support/sample_data.h"
 #include "support/strings.h"
+#include "tools/fixtures/sample_rows.h"
 
 #include <dataservice/qtgj.h>
 #include <vectorview/drawables.h>
@@ -30,17 +31,7 @@ const wchar_t kLayout[] =
     L"</GridHeaderFace></GridSet>";
 constexpr int kDrawingX = 30 + 60 + 40 + 60 + 75;  // the middle of the drawing column
 
-CString parmsText(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> values) {
-    std::unique_ptr<CKW_TranStringDataSet> set(CJTParmDataSet::GetDataSet());
-    for (const auto& [name, value] : values) {
-        const int row = set->InsertRow(0);
-        set->SetAsString(L"parmname", row, name);
-        set->SetAsString(L"parmvalue", row, value);
-    }
-    CString text;
-    set->SaveDataSetInfo(text);
-    return text;
-}
+using fixtures::ShapeParmsText;
 
 // QTGJ rows, one per drawing id, the first with saved parameters.
 std::unique_ptr<NDataModelDataSet> rows(std::initializer_list<const wchar_t*> ids) {
@@ -50,7 +41,7 @@ std::unique_ptr<NDataModelDataSet> rows(std::initializer_list<const wchar_t*> id
         set->SetAsString(CKW_QTGJ::th, row, id);
         set->SetAsString(CKW_QTGJ::jt, row, id);
     }
-    set->SetAsString(CKW_QTGJ::JTParms, 1, parmsText({{L"H", L"500"}, {L"B", L"300"}}));
+    set->SetAsString(CKW_QTGJ::JTParms, 1, ShapeParmsText({{L"H", L"500"}, {L"B", L"300"}}));
     set->SetAsString(CKW_QTGJ::JTFormula, 1, L"2*(H+B)");
     return set;
 }
@@ -182,7 +173,7 @@ TEST_F(ShapeGrid, ADoubleClickOnADrawingEditsTheRowsShape) {
             box.Answer(IDOK);
         });
         if (ok) {
-            EXPECT_EQ(set->GetAsString(CKW_QTGJ::JTParms, 1), parmsText({{L"B", L"350"}, {L"H", L"500"}}));
+            EXPECT_EQ(set->GetAsString(CKW_QTGJ::JTParms, 1), ShapeParmsText({{L"B", L"350"}, {L"H", L"500"}}));
             EXPECT_EQ(set->GetAsString(CKW_QTGJ::JTFormula, 1), L"2*(H+B)+50");
         } else {
             EXPECT_EQ(set->GetAsString(CKW_QTGJ::JTParms, 1), savedParms);

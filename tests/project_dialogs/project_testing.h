@@ -6,6 +6,7 @@
 #include <mfc/array.h>
 #include "driver/dialog_driver.h"
 #include "support/strings.h"
+#include "tools/fixtures/sample_rows.h"
 
 #include <mfc/controls.h>
 
@@ -18,16 +19,8 @@
 
 namespace kwtest {
 
-// Two groups: 柱 with one type, 基础 with a sub-typed type and type 1001,
-// which has no components.
-inline const wchar_t kHierarchy[] =
-    L"<Root><Groups>"
-    L"<Group Name=\"柱\" ComType=\"200\"><Type Name=\"砼柱\" ComType=\"201\"/></Group>"
-    L"<Group Name=\"基础\" ComType=\"500\">"
-    L"<Type Name=\"独立基础\" ComType=\"503\"><Sub Name=\"阶形\" ComType=\"5031\"/><Sub Name=\"坡形\" ComType=\"5032\"/></Type>"
-    L"<Type Name=\"其他\" ComType=\"1001\"/>"
-    L"</Group>"
-    L"</Groups></Root>";
+// The sample projects' type hierarchy, the one the demo hands over too.
+using fixtures::kHierarchy;
 
 // COM on the test's thread while it lives, as a host initialises it.
 struct ComScope {

@@ -9,6 +9,7 @@
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
 #include "support/strings.h"
+#include "tools/fixtures/sample_rows.h"
 
 #include <dataservice/connect_manager.h>
 #include <dataservice/qtgj.h>
@@ -29,17 +30,7 @@ namespace {
 
 using kwtest::ws;
 
-CString parmsText(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> values) {
-    std::unique_ptr<CKW_TranStringDataSet> set(CJTParmDataSet::GetDataSet());
-    for (const auto& [name, value] : values) {
-        const int row = set->InsertRow(0);
-        set->SetAsString(L"parmname", row, name);
-        set->SetAsString(L"parmvalue", row, value);
-    }
-    CString text;
-    set->SaveDataSetInfo(text);
-    return text;
-}
+using fixtures::ShapeParmsText;
 
 struct Row {
     const wchar_t* name;
@@ -171,7 +162,7 @@ struct Host {
         delete[] buffer;
         formula = L"L1+L2";
         auto* set = CJTParmDataSet::GetDataSet();
-        set->LoadDataSetInfo(parmsText({{L"L1", L"300"}, {L"L2", L"200"}}));
+        set->LoadDataSetInfo(ShapeParmsText({{L"L1", L"300"}, {L"L2", L"200"}}));
         parameters = set;
         return 1;
     }
@@ -234,8 +225,9 @@ struct Editor : ::testing::Test {
     }
 };
 
-const Row kStirrupRow{L"其他钢筋1", L"4201", L"A8@100", L"2", parmsText({{L"H", L"500"}, {L"B", L"300"}}), L"2*(H+B)"};
-const Row kCustomisedRow{L"其他钢筋2", L"10000005", L"2B25", L"1", parmsText({{L"L1", L"300"}, {L"L2", L"200"}}),
+const Row kStirrupRow{L"其他钢筋1", L"4201", L"A8@100", L"2", ShapeParmsText({{L"H", L"500"}, {L"B", L"300"}}),
+                      L"2*(H+B)"};
+const Row kCustomisedRow{L"其他钢筋2", L"10000005", L"2B25", L"1", ShapeParmsText({{L"L1", L"300"}, {L"L2", L"200"}}),
                          L"L1+L2"};
 
 }  // namespace
@@ -304,7 +296,8 @@ TEST_F(Editor, ABeamsRowsAreEditedCheckedAndHandedBackWithLogIds) {
 
 TEST_F(Editor, AFailedOKChangesNothingAndAMissingCustomisedShapeIsReported) {
     // Z3 is no shape of the project; the count of the third row is no whole number.
-    const Row third{L"其他钢筋3", L"4201", L"A8@100", L"2.5", parmsText({{L"H", L"500"}, {L"B", L""}}), L"2*(H+B)"};
+    const Row third{L"其他钢筋3", L"4201", L"A8@100", L"2.5", ShapeParmsText({{L"H", L"500"}, {L"B", L""}}),
+                    L"2*(H+B)"};
     const int result = open(101, rowsXml({kStirrupRow, {L"其他钢筋2", L"Z3", L"", L"0", L"", L""}, third}),
                             [](kwtest::Screen& screen) {
                                 kwtest::DialogWindow d = screen.WaitDialog(L"梁其它钢筋设置");
@@ -369,7 +362,7 @@ TEST_F(Editor, AWallsRowsComeFromNewDeleteAndPickUp) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ws(figures), L"1001;");
     EXPECT_EQ(rowsOf(xmlOut), (std::vector<std::wstring>{L"1001|1001|A8@100|1||L"}));
-    EXPECT_EQ(ws(parmsOf(xmlOut, 1)), ws(parmsText({{L"L", L"1235"}})));
+    EXPECT_EQ(ws(parmsOf(xmlOut, 1)), ws(ShapeParmsText({{L"L", L"1235"}})));
 }
 
 namespace {
@@ -552,8 +545,8 @@ TEST_F(Editor, ShapesChosenInTheChooserReplaceTheRowsShapeAndItsParameters) {
 }
 
 TEST_F(Editor, RowsOfADeletedCustomisedShapeAreRemovedAndNamedAfterTheChooser) {
-    const Row onZ1{L"其他钢筋1", L"10000005", L"", L"1", parmsText({{L"L1", L"300"}, {L"L2", L"200"}}), L"L1+L2"};
-    const Row onZ10{L"其他钢筋2", L"10000007", L"2B25", L"1", parmsText({{L"L1", L"900"}}), L"2*L1"};
+    const Row onZ1{L"其他钢筋1", L"10000005", L"", L"1", ShapeParmsText({{L"L1", L"300"}, {L"L2", L"200"}}), L"L1+L2"};
+    const Row onZ10{L"其他钢筋2", L"10000007", L"2B25", L"1", ShapeParmsText({{L"L1", L"900"}}), L"2*L1"};
     const int result = open(101, rowsXml({onZ1, onZ10, kStirrupRow}), [](kwtest::Screen& screen) {
         kwtest::DialogWindow d = screen.WaitDialog(L"梁其它钢筋设置");
         d.ClickAt(IDC_FJGJ_GRID, cellPoint(2, {}));
