@@ -2,8 +2,8 @@
 
 #include "controls/input_history.h"
 #include "controls/parm_input_modes.h"
+#include "controls/parms_value_rules.h"
 #include "controls/slab_beam_rules.h"
-#include "frame/guarded_call.h"
 
 #include <dataservice/sys_com_params_set_table.h>
 #include <projectdb/kw_com_params_opr.h>
@@ -159,17 +159,7 @@ void CGridCtrl_ParmBanJin::SetInputMode() { CGridCtrl_ComParams::SetInputMode();
 void CGridCtrl_ParmBanJin::SetEditText(CGridCell cell, CString& text) { CGridCtrl_ComParams::SetEditText(cell, text); }
 
 CString CGridCtrl_ParmBanJin::GetCellText(CGridCell cell) {
-    NDataModelDataSet* set = m_dataSet.Get();
-    const int row = DataRowOf(cell);
-    if (set && cell.y >= set->GetRowCount()) return CString();
-    if (cell.x != kValueColumn || !row) return CGridCtrl_ComParams::GetCellText(cell);
-    return GuardedCall(
-        GuardedFault(L"Error:CGridCtrl_ParmBanJin::GetCellText%d,%d", cell.x, cell.y),
-        [&] {
-            CParmRow parm(*this, row);
-            return InputModeOf(parm.Mode()).CellText(parm);
-        },
-        [&] { return CGridCtrlForDataSet::GetCellText(cell); });
+    return ParmCellText(cell, L"CGridCtrl_ParmBanJin::GetCellText");
 }
 
 void CGridCtrl_ParmBanJin::GetCellColors(CGridCell cell, CDC* dc) { CGridCtrl_ComParams::GetCellColors(cell, dc); }
@@ -285,22 +275,12 @@ void CGridCtrl_ParmLiang::SetEditText(CGridCell cell, CString& text) {
 }
 
 CString CGridCtrl_ParmLiang::GetCellText(CGridCell cell) {
-    NDataModelDataSet* set = m_dataSet.Get();
-    const int row = DataRowOf(cell);
-    if (set && cell.y >= set->GetRowCount()) return CString();
-    if (cell.x != kValueColumn || !row) return CGridCtrl_ComParams::GetCellText(cell);
-    return GuardedCall(
-        GuardedFault(L"Error:CGridCtrl_ParmLiang::GetCellText%d,%d", cell.x, cell.y),
-        [&] {
-            CParmRow parm(*this, row);
-            return InputModeOf(parm.Mode()).CellText(parm);
-        },
-        [&] { return CGridCtrlForDataSet::GetCellText(cell); });
+    return ParmCellText(cell, L"CGridCtrl_ParmLiang::GetCellText");
 }
 
 void CGridCtrl_ParmLiang::GetCellColors(CGridCell cell, CDC* dc) {
     CGridCtrl_ComParams::GetCellColors(cell, dc);
-    GuardedCall(GuardedFault(L"Error:GetCellColors%d,%d", cell.x, cell.y), [&] {
+    GuardedCall(CellFault(L"GetCellColors", cell.x, cell.y), [&] {
         if (Greyed(cell)) dc->SetBkColor(kLockedGrey);
     });
 }

@@ -87,4 +87,14 @@ int WrappedRowHeight(int defaultHeight, CSize textSize, int columnWidth) {
     return defaultHeight;
 }
 
+CString CellFaultLine(const wchar_t* operation, int column, int row, const CString* text) {
+    CString line;
+    line.Format(L"Error:%s%d,%d", operation, column, row);
+    if (text) {
+        line += L',';
+        line += *text;
+    }
+    return line;
+}
+
 }  // namespace controls

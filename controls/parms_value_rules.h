@@ -3,6 +3,8 @@
 // how tall its row is.
 #pragma once
 
+#include "frame/guarded_call.h"
+
 #include <mfc/array.h>
 #include <mfc/cstring.h>
 #include <mfc/geometry.h>
@@ -55,5 +57,16 @@ void ToCodeText(CString& text);
 // measures textSize: two lines when the text is more than 40 pixels wider
 // than the column, never less than the default height.
 int WrappedRowHeight(int defaultHeight, CSize textSize, int columnWidth);
+
+// The error-log line of a fault in a cell callback of the parameter grids:
+// "Error:", the operation, column "," row, then "," and the text when there
+// is one ("Error:SetEditText1,2,abc").
+CString CellFaultLine(const wchar_t* operation, int column, int row, const CString* text = nullptr);
+
+// The fault of such a callback, logged at kCallbackFaultLevel; the text is
+// read when the fault happens, as the callback had left it.
+inline auto CellFault(const wchar_t* operation, int column, int row, const CString* text = nullptr) {
+    return GuardedFault([=] { return CellFaultLine(operation, column, row, text); });
+}
 
 }  // namespace controls
