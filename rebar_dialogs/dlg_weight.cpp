@@ -1,11 +1,10 @@
 #include "rebar_dialogs/dlg_weight.h"
 
-#include "frame/module_instance.h"
+#include "frame/opener.h"
 #include "rebar_dialogs/weight_rules.h"
 #include "resources/resource.h"
 
 #include <logicdata/message_box.h>
-#include <logicdata/resource_override.h>
 #include <projectdb/project_info_table.h>
 
 #include <vector>
@@ -123,19 +122,20 @@ void CDlgWeight::OnTabChanged(NMHDR*, LRESULT* result) {
 }
 
 void CDlgWeight::OnAdd() {
-    CDlgWeightSet ask(this);
-    INT_PTR answer;
-    {
-        UIFunction::KWMfc_ResourceOverride scope(frame::ModuleInstance());
-        answer = ask.DoModal();
-    }
-    if (answer != IDOK) return;
+    CString diameter, weight;
+    if (!frame::OpenDialog<CDlgWeightSet>([](CDlgWeightSet&) {},
+                                          [&](CDlgWeightSet& ask) {
+                                              diameter = ask.m_strDiameter;
+                                              weight = ask.m_strWeight;
+                                          },
+                                          this))
+        return;
     const int row = m_pDataSet->InsertRow(0);
     m_grid.SetRowCount(m_pDataSet->GetRowCount());
     m_pDataSet->SetAsInteger(Fields::id, row, ++m_nMaxId);
     m_pDataSet->SetAsInteger(kType, row, TypeOfTab(m_tab.GetCurSel()));
-    m_pDataSet->SetAsInteger(Fields::diameter, row, rebar_dialogs::WeightDiameterFromText(ask.m_strDiameter));
-    m_pDataSet->SetAsString(kWeight, row, ask.m_strWeight);
+    m_pDataSet->SetAsInteger(Fields::diameter, row, rebar_dialogs::WeightDiameterFromText(diameter));
+    m_pDataSet->SetAsString(kWeight, row, weight);
     Renumber();
 }
 
