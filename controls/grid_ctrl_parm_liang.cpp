@@ -20,18 +20,12 @@ constexpr COLORREF kLockedGrey = RGB(200, 200, 200);
 // the modes of the slab and beam grids
 
 // Modes 1, 7, 8 and every other number: typed, checked by the row's rule
-// when there are a rule and a text.
+// when there are a rule and a text, and shown as the common-parameter grid
+// shows the mode.
 class CSlabTypedMode : public CParmInputMode {
 public:
     int EditStyle() const override { return kEditTyped; }
-    CString CellText(CParmRow& row) const override {
-        switch (row.Mode()) {
-        case 1:
-        case 7: return row.Value();
-        case 8: return L"按设置计算";
-        default: return row.GridText();
-        }
-    }
+    CString CellText(CParmRow& row) const override { return ComParamsInputMode(row.Mode()).CellText(row); }
     void Store(CParmRow& row, CString& text) const override {
         if (row.PassesRule(text))
             row.GridStore(text);
@@ -97,11 +91,11 @@ const CParmInputMode& slabBeamMode(int mode, bool slab) {
     static const CSlabButtonMode button;
     static const CSlabDiagramMode diagram;
     switch (mode) {
-    case 2: return closedList;
-    case 3: return slab ? static_cast<const CParmInputMode&>(baseList) : openList;
-    case 4: return computed;
-    case 5: return button;
-    case 6: return diagram;
+    case kModeClosedList: return closedList;
+    case kModeOpenList: return slab ? static_cast<const CParmInputMode&>(baseList) : openList;
+    case kModeComputed: return computed;
+    case kModeButton: return button;
+    case kModeDiagram: return diagram;
     default: return typed;
     }
 }
@@ -135,8 +129,6 @@ void recordCell(CGridCtrlForDataSet& grid, CGridCell cell, const CStringArray& n
     CString recorded;
     if (controls::input_history::Record(controls::input_history::Read(key), value, recorded)) controls::input_history::Write(key, recorded);
 }
-
-bool isNoEditorMode(int mode) { return mode >= 4 && mode <= 6; }
 
 }  // namespace
 
@@ -267,8 +259,9 @@ void CGridCtrl_ParmLiang::SetEditText(CGridCell cell, CString& text) {
     NDataModelDataSet* set = m_dataSet.Get();
     if (!set || IsCellLocked(cell)) return;
     const int row = DataRowOf(cell);
-    // Modes 4 to 6 write without the grid's store, and are not remembered.
-    const bool remembered = row && !(cell.x == kValueColumn && isNoEditorMode(CParmRow(*this, row).Mode()));
+    // The modes without an editor (4 to 6) write without the grid's store, and are not remembered.
+    const bool remembered = row && !(cell.x == kValueColumn &&
+                                     InputModeOf(CParmRow(*this, row).Mode()).EditStyle() == kEditButton);
     CGridCtrl_ComParams::SetEditText(cell, text);
     // Recorded once stored: the field holds the text as it was converted.
     if (remembered && set->GetAsString(GetFieldName(cell.x), row) == text) InitGride(cell);
