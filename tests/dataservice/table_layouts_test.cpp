@@ -59,12 +59,26 @@ struct TableLayoutsTest : ::testing::Test {
     void TearDown() override { CConnectManager::Release(); }
 };
 
-void expectFields(const NDataModelDataSet& set, const std::vector<Field>& fields) {
-    ASSERT_EQ(set.GetFieldCount(), int(fields.size()));
-    for (int i = 0; i < int(fields.size()); ++i) {
-        EXPECT_EQ(ws(set.GetFieldName(i)), fields[i].name) << "field " << i;
-        EXPECT_EQ(set.GetFieldDataType(i), fields[i].type) << ws(fields[i].name);
-    }
+// A field list as (name, type) pairs, comparable as a whole.
+using FieldList = std::vector<std::pair<std::wstring, int>>;
+
+FieldList listOf(const std::vector<Field>& fields) {
+    FieldList list;
+    for (const Field& field : fields) list.emplace_back(field.name, field.type);
+    return list;
+}
+
+FieldList listOf(const NDataModelDataSet& set) {
+    FieldList list;
+    for (int i = 0; i < set.GetFieldCount(); ++i) list.emplace_back(ws(set.GetFieldName(i)), set.GetFieldDataType(i));
+    return list;
+}
+
+template <size_t N>
+FieldList listOf(const NDataModelFieldDef (&fields)[N]) {
+    FieldList list;
+    for (const NDataModelFieldDef& field : fields) list.emplace_back(field.name, field.type);
+    return list;
 }
 
 }  // namespace
@@ -74,25 +88,75 @@ TEST_F(TableLayoutsTest, TheDatasetsOfEachLayoutKeepTheirFieldNamesTypesAndOrder
         const char* table;
         std::function<NDataModelDataSet*()> make;
         const std::vector<Field>& fields;
+        FieldList layout;  // the class's field list
     } cases[] = {
-        {"CSysSteelDiagramTable", [] { return new CSysSteelDiagramTable; }, kSteelDiagram},
-        {"CSysSteelDiagram_LibTable", [] { return new CSysSteelDiagram_LibTable; }, kSteelDiagramLib},
-        {"CSysSteelDiagram_ParamsTable", [] { return new CSysSteelDiagram_ParamsTable; }, kSteelDiagramParams},
+        {"CSysSteelDiagramTable", [] { return new CSysSteelDiagramTable; }, kSteelDiagram,
+         listOf(CSysSteelDiagramTable::Fields)},
+        {"CSysSteelDiagram_LibTable", [] { return new CSysSteelDiagram_LibTable; }, kSteelDiagramLib,
+         listOf(CSysSteelDiagram_LibTable::Fields)},
+        {"CSysSteelDiagram_ParamsTable", [] { return new CSysSteelDiagram_ParamsTable; }, kSteelDiagramParams,
+         listOf(CSysSteelDiagram_ParamsTable::Fields)},
         {"CProject_CustomizeSteelDiagramTable", [] { return new CProject_CustomizeSteelDiagramTable; },
-         kCustomizeSteelDiagram},
-        {"CKW_QTGJ", [] { return CKW_QTGJ::GetDataSet(); }, kQtgjRows},
-        {"CJTParmDataSet", [] { return CJTParmDataSet::GetDataSet(); }, kShapeParameters},
-        {"CHjdDataSetOpr::constdata", [] { return CHjdDataSetOpr::GetTotalDataSet(); }, kHjdSchemes},
-        {"CAccessQDData_QDAttTable", [] { return CAccessQDData_QDAttTable().GetEmptyDataSet(); }, kItemFeatures},
+         kCustomizeSteelDiagram, listOf(CProject_CustomizeSteelDiagramTable::Fields)},
+        {"CKW_QTGJ", [] { return CKW_QTGJ::GetDataSet(); }, kQtgjRows, listOf(CKW_QTGJ::Fields)},
+        {"CJTParmDataSet", [] { return CJTParmDataSet::GetDataSet(); }, kShapeParameters,
+         listOf(CJTParmDataSet::Fields)},
+        {"CHjdDataSetOpr::constdata", [] { return CHjdDataSetOpr::GetTotalDataSet(); }, kHjdSchemes,
+         listOf(CHjdDataSetOpr::constdata::Fields)},
+        {"CAccessQDData_QDAttTable", [] { return CAccessQDData_QDAttTable().GetEmptyDataSet(); }, kItemFeatures,
+         listOf(CProject_QDDE_XMAttTable::Fields)},
         {"CProject_QddeCustomizeTable", [] { return CAccessProject_QddeCustomizeTable().GetEmptyDataSet(); },
-         kQddeCustomize},
-        {"CProject_QtgjTable", [] { return CAccessProject_QtgjTable().GetDataSet(); }, kQtgjFavourites},
+         kQddeCustomize, listOf(CProject_QddeCustomizeTable::Fields)},
+        {"CProject_QtgjTable", [] { return CAccessProject_QtgjTable().GetDataSet(); }, kQtgjFavourites,
+         listOf(CProject_QtgjTable::Fields)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
         std::unique_ptr<NDataModelDataSet> set(c.make());
         ASSERT_NE(set, nullptr);
-        expectFields(*set, c.fields);
+        EXPECT_EQ(listOf(*set), listOf(c.fields));
+        EXPECT_EQ(c.layout, listOf(c.fields));
+    }
+}
+
+// Datasets read from a table without fields of their own take the table's
+// columns: the index constants of a layout hold for them when the layout
+// lists the table's columns in order. A table may hold further columns after
+// them (a sort key, the drawing that is read on its own).
+TEST_F(TableLayoutsTest, EachStoredTableBeginsWithTheColumnsOfItsLayout) {
+    CConnectManager* manager = CConnectManager::Instance();
+    const CString data = KwMfc::Fun::GetSysDataPath();
+    ASSERT_TRUE(manager->ConnectDataBase(CKwDataBase::ExternProjectData, data + L"\\projects\\ExternProject.kwdb"));
+    ASSERT_TRUE(manager->ConnectDataBase(CKwDataBase::DEData, data + L"\\定额库\\示例定额库.kwdb"));
+    ASSERT_TRUE(manager->ConnectDataBase(CKwDataBase::QDData, data + L"\\清单库\\示例清单库.kwdb"));
+    const struct {
+        int dataBase;
+        const wchar_t* table;
+        FieldList layout;
+    } cases[] = {
+        {CKwDataBase::ProjectData, L"Floor", listOf(CProject_FloorTable::Fields)},
+        {CKwDataBase::ProjectData, L"Components", listOf(CProject_ComponentsTable::Fields)},
+        {CKwDataBase::ProjectData, L"Components_GJ", listOf(CProject_ComponentsTable::Fields)},
+        {CKwDataBase::ExternProjectData, L"ComFolder", listOf(CProject_ComFolderTable::Fields)},
+        {CKwDataBase::ProjectData, L"SpecificGravity", listOf(CProject_SpecificGravityTable::Fields)},
+        {CKwDataBase::ProjectData, L"FloorDJXS", listOf(CProject_FloorDJXSTable::Fields)},
+        {CKwDataBase::ProjectData, L"QddeCustomize", listOf(CProject_QddeCustomizeTable::Fields)},
+        {CKwDataBase::ProjectData, L"Qtgj", listOf(CProject_QtgjTable::Fields)},
+        {CKwDataBase::ProjectData, L"CustomizeSteelDiagram", listOf(CProject_CustomizeSteelDiagramTable::Fields)},
+        {CKwDataBase::QDData, L"QDAtt", listOf(CProject_QDDE_XMAttTable::Fields)},
+        {CKwDataBase::DEData, L"DERation", listOf(CDERationTable::Fields)},
+        {CKwDataBase::SysData, L"SysSteelDiagram", listOf(CSysSteelDiagramTable::Fields)},
+        {CKwDataBase::SysData, L"SysSteelDiagram_Lib", listOf(CSysSteelDiagram_LibTable::Fields)},
+        {CKwDataBase::SysData, L"SysSteelDiagram_Params", listOf(CSysSteelDiagram_ParamsTable::Fields)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ws(c.table));
+        CSQLDataSet rows;
+        ASSERT_TRUE(rows.Query(manager->GetDataBase(c.dataBase), CSQLSelect(c.table))) << ws(rows.GetLastError());
+        FieldList columns = listOf(rows);
+        ASSERT_GE(columns.size(), c.layout.size());
+        columns.resize(c.layout.size());
+        EXPECT_EQ(columns, c.layout);
     }
 }
 
@@ -127,6 +191,8 @@ TEST(TableLayouts, FieldNameConstantsKeepTheirTexts) {
         {CKW_QTGJ::xl, L"xl"},
         {CKW_QTGJ::JTParms, L"jtparms"},
         {CKW_QTGJ::JTFormula, L"jtformula"},
+        {CJTParmDataSet::CFieldInfo::parmname, L"parmname"},
+        {CJTParmDataSet::CFieldInfo::parmvalue, L"parmvalue"},
         {CHjdDataSetOpr::constdata::FAName, L"FAName"},
         {CHjdDataSetOpr::constdata::FAContent, L"FAContent"},
         {CHjdDataSetOpr::constdata::MainFace, L"MainFace"},
@@ -160,7 +226,10 @@ TEST(TableLayouts, FieldNameConstantsKeepTheirTexts) {
         {CProject_QtgjTable::CFieldInfo::showname, L"showname"},
         {CProject_QtgjTable::CFieldInfo::qtgj, L"qtgj"},
         {CProject_SpecificGravityTable::CFieldInfo::id, L"id"},
+        {CProject_SpecificGravityTable::CFieldInfo::gjlx, L"gjlx"},
         {CProject_SpecificGravityTable::CFieldInfo::diameter, L"diameter"},
+        {CProject_SpecificGravityTable::CFieldInfo::sg, L"sg"},
+        {CProject_SpecificGravityTable::CFieldInfo::xh, L"xh"},
         {CProject_FloorDJXSTable::CFieldInfo::id, L"id"},
         {CProject_FloorDJXSTable::CFieldInfo::zjfw, L"zjfw"},
         {CProject_FloorDJXSTable::CFieldInfo::jc, L"jc"},
