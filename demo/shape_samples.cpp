@@ -112,8 +112,8 @@ CString editParameters(CWnd* parent) {
     std::unique_ptr<CKW_TranStringDataSet> parms(CJTParmDataSet::GetDataSet());
     for (const auto& [name, value] : {std::pair{L"H", L"600"}, std::pair{L"B", L"400"}}) {
         const int row = parms->InsertRow(0);
-        parms->SetAsString(L"parmname", row, name);
-        parms->SetAsString(L"parmvalue", row, value);
+        parms->SetAsString(CJTParmDataSet::CFieldInfo::parmname, row, name);
+        parms->SetAsString(CJTParmDataSet::CFieldInfo::parmvalue, row, value);
     }
     CString formula;
     const int result = CKwCommonUIInterface::Instance()->SteelParmModify(
@@ -141,8 +141,8 @@ CString parmsText(std::initializer_list<std::pair<const wchar_t*, const wchar_t*
     std::unique_ptr<CKW_TranStringDataSet> set(CJTParmDataSet::GetDataSet());
     for (const auto& [name, value] : values) {
         const int row = set->InsertRow(0);
-        set->SetAsString(L"parmname", row, name);
-        set->SetAsString(L"parmvalue", row, value);
+        set->SetAsString(CJTParmDataSet::CFieldInfo::parmname, row, name);
+        set->SetAsString(CJTParmDataSet::CFieldInfo::parmvalue, row, value);
     }
     CString text;
     set->SaveDataSetInfo(text);

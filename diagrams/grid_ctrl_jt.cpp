@@ -134,7 +134,8 @@ CKW_TranStringDataSet* CGridCtrl_JT::GetJtDataSet() { return CJTParmDataSet::Get
 
 void CGridCtrl_JT::GetParmsFromDataset(NDataModelDataSet* dataSet, CParms& parms) {
     for (int row = 1; dataSet && row <= dataSet->GetRowCount(); ++row)
-        parms.Add(CParm(dataSet->GetAsString(L"parmname", row), dataSet->GetAsString(L"parmvalue", row), L"", 0));
+        parms.Add(CParm(dataSet->GetAsString(CJTParmDataSet::CFieldInfo::parmname, row),
+                        dataSet->GetAsString(CJTParmDataSet::CFieldInfo::parmvalue, row), L"", 0));
 }
 
 void CGridCtrl_JT::GetDiagramParms(int row, CParms& parms) {

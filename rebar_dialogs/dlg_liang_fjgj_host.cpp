@@ -182,8 +182,8 @@ void CDlgLiangFjgj::OnPickUp() {
         const int parm = set->InsertRow(0);
         CString value;
         value.Format(L"%.0lf", lengths[i]);
-        set->SetAsString(L"parmname", parm, L"L");
-        set->SetAsString(L"parmvalue", parm, value);
+        set->SetAsString(CJTParmDataSet::CFieldInfo::parmname, parm, L"L");
+        set->SetAsString(CJTParmDataSet::CFieldInfo::parmvalue, parm, value);
         CString text;
         set->SaveDataSetInfo(text);
         m_pDataSet->SetAsString(CKW_QTGJ::JTParms, row, text);
