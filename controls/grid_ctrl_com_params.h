@@ -20,3 +20,7 @@ protected:
     CString ParmValueListOf(const CParmRow& row) override;
     CString ParmRuleOf(const CParmRow& row) override;
 };
+
+// The common-parameter grid's description of a mode number (its InputModeOf),
+// for the grids built on it that show or store a mode as it does.
+const CParmInputMode& ComParamsInputMode(int mode);

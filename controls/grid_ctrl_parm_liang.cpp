@@ -2,8 +2,8 @@
 
 #include "controls/input_history.h"
 #include "controls/parm_input_modes.h"
+#include "controls/parms_value_rules.h"
 #include "controls/slab_beam_rules.h"
-#include "frame/guarded_call.h"
 
 #include <dataservice/sys_com_params_set_table.h>
 #include <projectdb/kw_com_params_opr.h>
@@ -20,18 +20,12 @@ constexpr COLORREF kLockedGrey = RGB(200, 200, 200);
 // the modes of the slab and beam grids
 
 // Modes 1, 7, 8 and every other number: typed, checked by the row's rule
-// when there are a rule and a text.
+// when there are a rule and a text, and shown as the common-parameter grid
+// shows the mode.
 class CSlabTypedMode : public CParmInputMode {
 public:
     int EditStyle() const override { return kEditTyped; }
-    CString CellText(CParmRow& row) const override {
-        switch (row.Mode()) {
-        case 1:
-        case 7: return row.Value();
-        case 8: return L"按设置计算";
-        default: return row.GridText();
-        }
-    }
+    CString CellText(CParmRow& row) const override { return ComParamsInputMode(row.Mode()).CellText(row); }
     void Store(CParmRow& row, CString& text) const override {
         if (row.PassesRule(text))
             row.GridStore(text);
@@ -97,11 +91,11 @@ const CParmInputMode& slabBeamMode(int mode, bool slab) {
     static const CSlabButtonMode button;
     static const CSlabDiagramMode diagram;
     switch (mode) {
-    case 2: return closedList;
-    case 3: return slab ? static_cast<const CParmInputMode&>(baseList) : openList;
-    case 4: return computed;
-    case 5: return button;
-    case 6: return diagram;
+    case kModeClosedList: return closedList;
+    case kModeOpenList: return slab ? static_cast<const CParmInputMode&>(baseList) : openList;
+    case kModeComputed: return computed;
+    case kModeButton: return button;
+    case kModeDiagram: return diagram;
     default: return typed;
     }
 }
@@ -136,8 +130,6 @@ void recordCell(CGridCtrlForDataSet& grid, CGridCell cell, const CStringArray& n
     if (controls::input_history::Record(controls::input_history::Read(key), value, recorded)) controls::input_history::Write(key, recorded);
 }
 
-bool isNoEditorMode(int mode) { return mode >= 4 && mode <= 6; }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -159,17 +151,7 @@ void CGridCtrl_ParmBanJin::SetInputMode() { CGridCtrl_ComParams::SetInputMode();
 void CGridCtrl_ParmBanJin::SetEditText(CGridCell cell, CString& text) { CGridCtrl_ComParams::SetEditText(cell, text); }
 
 CString CGridCtrl_ParmBanJin::GetCellText(CGridCell cell) {
-    NDataModelDataSet* set = m_dataSet.Get();
-    const int row = DataRowOf(cell);
-    if (set && cell.y >= set->GetRowCount()) return CString();
-    if (cell.x != kValueColumn || !row) return CGridCtrl_ComParams::GetCellText(cell);
-    return GuardedCall(
-        GuardedFault(L"Error:CGridCtrl_ParmBanJin::GetCellText%d,%d", cell.x, cell.y),
-        [&] {
-            CParmRow parm(*this, row);
-            return InputModeOf(parm.Mode()).CellText(parm);
-        },
-        [&] { return CGridCtrlForDataSet::GetCellText(cell); });
+    return ParmCellText(cell, L"CGridCtrl_ParmBanJin::GetCellText");
 }
 
 void CGridCtrl_ParmBanJin::GetCellColors(CGridCell cell, CDC* dc) { CGridCtrl_ComParams::GetCellColors(cell, dc); }
@@ -277,30 +259,21 @@ void CGridCtrl_ParmLiang::SetEditText(CGridCell cell, CString& text) {
     NDataModelDataSet* set = m_dataSet.Get();
     if (!set || IsCellLocked(cell)) return;
     const int row = DataRowOf(cell);
-    // Modes 4 to 6 write without the grid's store, and are not remembered.
-    const bool remembered = row && !(cell.x == kValueColumn && isNoEditorMode(CParmRow(*this, row).Mode()));
+    // The modes without an editor (4 to 6) write without the grid's store, and are not remembered.
+    const bool remembered = row && !(cell.x == kValueColumn &&
+                                     InputModeOf(CParmRow(*this, row).Mode()).EditStyle() == kEditButton);
     CGridCtrl_ComParams::SetEditText(cell, text);
     // Recorded once stored: the field holds the text as it was converted.
     if (remembered && set->GetAsString(GetFieldName(cell.x), row) == text) InitGride(cell);
 }
 
 CString CGridCtrl_ParmLiang::GetCellText(CGridCell cell) {
-    NDataModelDataSet* set = m_dataSet.Get();
-    const int row = DataRowOf(cell);
-    if (set && cell.y >= set->GetRowCount()) return CString();
-    if (cell.x != kValueColumn || !row) return CGridCtrl_ComParams::GetCellText(cell);
-    return GuardedCall(
-        GuardedFault(L"Error:CGridCtrl_ParmLiang::GetCellText%d,%d", cell.x, cell.y),
-        [&] {
-            CParmRow parm(*this, row);
-            return InputModeOf(parm.Mode()).CellText(parm);
-        },
-        [&] { return CGridCtrlForDataSet::GetCellText(cell); });
+    return ParmCellText(cell, L"CGridCtrl_ParmLiang::GetCellText");
 }
 
 void CGridCtrl_ParmLiang::GetCellColors(CGridCell cell, CDC* dc) {
     CGridCtrl_ComParams::GetCellColors(cell, dc);
-    GuardedCall(GuardedFault(L"Error:GetCellColors%d,%d", cell.x, cell.y), [&] {
+    GuardedCall(CellFault(L"GetCellColors", cell.x, cell.y), [&] {
         if (Greyed(cell)) dc->SetBkColor(kLockedGrey);
     });
 }

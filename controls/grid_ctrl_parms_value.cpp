@@ -3,7 +3,6 @@
 #include "controls/parm_input_modes.h"
 #include "controls/parms_value_rules.h"
 #include "frame/globel_function.h"
-#include "frame/guarded_call.h"
 #include "frame/specconst_reg_manager.h"
 
 #include <dataservice/sys_com_params_set_table.h>
@@ -54,12 +53,16 @@ void CGridCtrl_ParmsValue::SetInputMode() {
 }
 
 CString CGridCtrl_ParmsValue::GetCellText(CGridCell cell) {
+    return ParmCellText(cell, L"CGridCtrl_ParmsValue::GetCellText");
+}
+
+CString CGridCtrl_ParmsValue::ParmCellText(CGridCell cell, const wchar_t* operation) {
     NDataModelDataSet* set = m_dataSet.Get();
     if (set && cell.y >= set->GetRowCount()) return CString();
     const int row = DataRowOf(cell);
     if (cell.x != kValueColumn || !row) return CGridCtrlForDataSet::GetCellText(cell);
     return GuardedCall(
-        GuardedFault(L"Error:CGridCtrl_ParmsValue::GetCellText%d,%d", cell.x, cell.y),
+        CellFault(operation, cell.x, cell.y),
         [&] {
             CParmRow parm(*this, row);
             return InputModeOf(parm.Mode()).CellText(parm);
@@ -72,7 +75,7 @@ CString CGridCtrl_ParmsValue::GetEditText(CGridCell cell) {
     if (!row) return CString();
     CString text;
     return GuardedCall(
-        GuardedFault(L"Error:GetEditText%d,%d,%s", cell.x, cell.y, &text),
+        CellFault(L"GetEditText", cell.x, cell.y, &text),
         [&] {
             text = m_dataSet->GetAsString(FieldIndexOf(cell.x), row);
             if (cell.x != kValueColumn) return text;
@@ -105,7 +108,7 @@ void CGridCtrl_ParmsValue::SetEditText(CGridCell cell, CString& text) {
     }
     const int row = DataRowOf(cell);
     if (!row) return;
-    GuardedCall(GuardedFault(L"Error:SetEditText%d,%d,%s", cell.x, cell.y, &text), [&] {
+    GuardedCall(CellFault(L"SetEditText", cell.x, cell.y, &text), [&] {
         CParmRow parm(*this, row);
         if (parm.DataType() == kDataTypeCode) ToStoredCode(text);
         InputModeOf(parm.Mode()).Store(parm, text);
@@ -156,7 +159,7 @@ void CGridCtrl_ParmsValue::FinishEditing() {
 }
 
 void CGridCtrl_ParmsValue::GetCellColors(CGridCell cell, CDC* dc) {
-    GuardedCall(GuardedFault(L"Error:GetCellColors%d,%d", cell.x, cell.y), [&] {
+    GuardedCall(CellFault(L"GetCellColors", cell.x, cell.y), [&] {
         CGridCtrlForDataSet::GetCellColors(cell, dc);
         if (cell.y == GetRow()) dc->SetBkColor(m_clrCurRowBack);
         dc->SetTextColor(cell == GetCellFocused() ? m_clrFocusText : m_clrText);

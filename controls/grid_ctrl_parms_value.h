@@ -102,6 +102,11 @@ protected:
     virtual void ToStoredCode(CString& text);
     // CheckParmValueRule.
     int CheckParmValue_Regex(CString name, CString value, int dataType, CString ruleName);
+    // The family's GetCellText: the value column by the row's input mode,
+    // other columns the library's text; a fault is logged under the
+    // operation's name ("Error:<operation><column>,<row>") and the library's
+    // text is shown.
+    CString ParmCellText(CGridCell cell, const wchar_t* operation);
 
 private:
     // What a row's height is measured from: its word-wrapping cells, but not

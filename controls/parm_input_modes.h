@@ -13,7 +13,7 @@
 //   };
 //   const CParmInputMode& CMyGrid::InputModeOf(int mode) const {
 //       static const CSettingsMode settings;
-//       return mode == 8 ? settings : CGridCtrl_ParmsValue::InputModeOf(mode);
+//       return mode == controls::kModeSettings ? settings : CGridCtrl_ParmsValue::InputModeOf(mode);
 //   }
 //
 // Descriptions hold no state: one object serves every row and every grid.

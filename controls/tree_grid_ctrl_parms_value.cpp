@@ -1,23 +1,22 @@
 #include "controls/tree_grid_ctrl_parms_value.h"
 
 #include "controls/grid_ctrl_parms_value.h"
+#include "controls/parms_value_rules.h"
 
 #include <baseclass/fun.h>
 #include <dataservice/shape_tables.h>
 #include <dataservice/sys_com_params_set_table.h>
-#include <logicdata/gj_param.h>
 #include <logicdata/message_box.h>
 #include <projectdb/kw_com_params_opr.h>
 #include <projectdb/vo_component_manager.h>
 
 using Table = CSysComParamsSetTable;
 using Fields = CSysComParamsSetTable::CFieldInfo;
+using namespace controls;
 
 namespace {
 
 const wchar_t kYesNoTwo[] = L"是\\1;否\\2;";
-const wchar_t kBySettings[] = L"按设置计算";
-const wchar_t kByStandard[] = L"按规范计算";
 
 // The entries of a list split at ';' and each at '\'; false at the first
 // entry that is not of exactly two parts.
@@ -34,8 +33,6 @@ bool forEachEntry(const CString& list, Visit&& visit) {
 }
 
 int buttonWidth() { return int(GetSystemMetrics(SM_CXVSCROLL) * 1.2); }
-
-bool takesNoTypedValue(int mode) { return mode == 4 || mode == 5 || mode == 6 || mode == 7 || mode == 9; }
 
 }  // namespace
 
@@ -137,38 +134,31 @@ CString CTreeGridCtrl_ParmsValue::GetRowListData(int row) {
 CString CTreeGridCtrl_ParmsValue::GetButtonCellText(int row) {
     NDataModelDataSet* set = m_dataSet.Get();
     if (!set || row < 1 || row > set->GetRowCount()) return CString();
-    const CString name = set->GetAsString(Table::parmname_Index, row);
     const CString value = set->GetAsString(Table::parmvalue_Index, row);
-    switch (RowMode(row)) {
-    case 4:
-        if (name == L"CGSZ" || name == L"tgzdzf") return kBySettings;
-        if (name == GjParam::LiangParam::strqtgj || name == GjParam::Mcd::strDkjj ||
-            name == GjParam::BanDong::strBdjqj || name == L"sxjqj" || name == L"jyzjj" || name == L"sgfsxcj")
-            return set->GetAsString(Table::InvalidMsg_Index, row);
-        return kByStandard;
-    case 6: {
-        CString caption = kByStandard;
+    switch (TreeGridModeOf(RowMode(row)).caption) {
+    case TreeCaption::kComputed:
+        return TreeComputedCaption(set->GetAsString(Table::parmname_Index, row),
+                                   set->GetAsString(Table::InvalidMsg_Index, row));
+    case TreeCaption::kDiagram: {
         CString diagram;
         CAccessSysData_CsfvectordiagramTable().GetVectorName(CVOComponentManager::Instance()->GetProjectGangJinMode(),
                                                              _wtoi(value), diagram);
-        if (!diagram.IsEmpty()) caption = diagram;
-        return caption;
+        return diagram.IsEmpty() ? CString(kByStandard) : diagram;
     }
-    case 8:
-    case 9: return kBySettings;
-    default: return value;
+    case TreeCaption::kBySettings: return kBySettings;
+    case TreeCaption::kValue: break;
     }
+    return value;
 }
 
 int CTreeGridCtrl_ParmsValue::ReSetInputMode(CCellID cell) {
     const int row = cell.row;
     if (!HasRow(row) || GetColumnCount() <= kValueColumn) return 0;
-    const int mode = RowMode(row);
-    if (mode == 1) {
-        SetCellType(row, kValueColumn, RUNTIME_CLASS(TreeGridCtrl::CGridCell));
-        return 1;
-    }
-    if (mode == 2 || mode == 3) {
+    const TreeCellKind kind = TreeGridModeOf(RowMode(row)).cell;
+    switch (kind) {
+    case TreeCellKind::kPlain: SetCellType(row, kValueColumn, RUNTIME_CLASS(TreeGridCtrl::CGridCell)); return 1;
+    case TreeCellKind::kClosedList:
+    case TreeCellKind::kOpenList: {
         const CString list = GetRowListData(row);
         SetCellType(row, kValueColumn, RUNTIME_CLASS(CGridBtnCellCombo));
         auto* combo = static_cast<CGridBtnCellCombo*>(GetCell(row, kValueColumn));
@@ -181,8 +171,10 @@ int CTreeGridCtrl_ParmsValue::ReSetInputMode(CCellID cell) {
         const CString value = m_dataSet->GetAsString(Table::parmvalue_Index, row);
         CString name;
         const int found = GetName_ListData(value, list, name);
-        combo->SetText(mode == 3 && !found ? value : name);
+        combo->SetText(kind == TreeCellKind::kOpenList && !found ? value : name);
         return 1;
+    }
+    case TreeCellKind::kButton: break;
     }
     SetCellType(row, kValueColumn, RUNTIME_CLASS(CGridBtnCell_PushBtn));
     auto* button = static_cast<CGridBtnCell_PushBtn*>(GetCell(row, kValueColumn));
@@ -219,13 +211,9 @@ int CTreeGridCtrl_ParmsValue::SetItemText(int row, int column, const CString& te
     }
     CString value = text;
     const int dataType = set->GetAsInteger(Table::DataType_Index, row);
-    if (dataType == 1) {
-        value.Replace(L"-", L"@");
-        value.MakeUpper();
-    }
-    const int mode = RowMode(row);
-    // These rows take no typed value: nothing is written, and the edit says so.
-    if (takesNoTypedValue(mode)) return 0;
+    if (dataType == kDataTypeCode) ToCodeText(value);
+    // A row that takes no typed value: nothing is written, and the edit says so.
+    if (!TreeGridModeOf(RowMode(row)).takesTypedValue) return 0;
     const CString name = set->GetAsString(Table::parmname_Index, row);
     const CString rule = CKwComParamsOpr::GetCheckReg(set->GetAsInteger(Fields::comtype, row),
                                                       set->GetAsString(Fields::parmname, row),

@@ -2,8 +2,9 @@
 // CSysComParamsSetTable dataset per parameter) in the tree grid, the user
 // editing the value column (column 1, the layout's "parmvalue").
 //
-// Each row's InputMode gives its value cell an editor: 1 a plain cell; 2
-// and 3 a combo cell offering the display texts of the row's value list
+// Each row's InputMode gives its value cell an editor (controls::TreeGridModeOf
+// in controls/parms_value_rules.h holds what each mode does): 1 a plain cell;
+// 2 and 3 a combo cell offering the display texts of the row's value list
 // (CKwComParamsOpr::GetListData, "是\1;否\2;" for ZDCMG and ZDCDJ), showing
 // the display text of the value (2: the last entry's for a value in no
 // entry, 3: the value itself); every other mode a push-button cell "..."
@@ -14,7 +15,8 @@
 // parameter's rule from CKwComParamsOpr::GetCheckReg), written and reported
 // to the owner as WM_NOTIFY -178 (a GV_DISPINFO holding row and column); a
 // value that fails is refused with "输入不符合规则!" and nothing is
-// written. Modes 4, 5, 6, 7 and 9 take no typed value.
+// written. Modes 4, 5, 6, 7 and 9 take no typed value: nothing is written
+// and SetItemText gives 0.
 //
 // Keys: Tab and Enter move down, Left and Right do nothing; an edit ended
 // with Tab or a navigation key opens the editor of the cell the focus moved to.
@@ -35,8 +37,8 @@ public:
     CTreeGridCtrl_ParmsValue();
     ~CTreeGridCtrl_ParmsValue() override;
 
-    // Writes a typed value as told above; 1 when written or when the row
-    // takes no typed value, 0 when refused or not written.
+    // Writes a typed value as told above; 1 when written, 0 when refused,
+    // not written or the row takes no typed value.
     int SetItemText(int row, int column, const CString& text) override;
     // Binds, then sets every row's editor; 0 when the base refuses the dataset.
     int SetDataSet(NDataModelDataSet* dataSet) override;

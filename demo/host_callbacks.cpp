@@ -37,8 +37,8 @@ CKW_TranStringDataSet* parameters(std::initializer_list<std::pair<const wchar_t*
     CKW_TranStringDataSet* set = CJTParmDataSet::GetDataSet();
     for (const auto& [name, value] : values) {
         const int row = set->InsertRow(0);
-        set->SetAsString(L"parmname", row, name);
-        set->SetAsString(L"parmvalue", row, value);
+        set->SetAsString(CJTParmDataSet::CFieldInfo::parmname, row, name);
+        set->SetAsString(CJTParmDataSet::CFieldInfo::parmvalue, row, value);
     }
     return set;
 }

@@ -11,6 +11,7 @@
 #include <frame/kw_common_ui_interface.h>
 #include <project_dialogs/floor_gj_tree_ctrl.h>
 #include <projectdb/project_var.h>
+#include <projectdb/qdde_xmatt_table.h>
 #include <tools/fixtures/sample_rows.h>
 
 #include <objbase.h>
@@ -41,22 +42,21 @@ bool openSampleProjects(CString& error) {
 CString openItemFeatures(CWnd*) {
     CString error;
     if (!openSampleProjects(error)) return error;
-    NDataModelDataSet features, variables;
-    features.AddField(L"ID", DM_FIELD_INTEGER);
-    for (const wchar_t* field : {L"parmdisplayname", L"parmvalue", L"listdata", L"QDNumber"})
-        features.AddField(field, DM_FIELD_WSTRING);
-    features.AddField(L"output1", DM_FIELD_INTEGER);
+    using XMAtt = CProject_QDDE_XMAttTable::CFieldInfo;
+    NDataModelDataSet features;
+    NDataModelAddLayoutFields(features, CProject_QDDE_XMAttTable::Fields);
     const wchar_t* lines[][3] = {{L"土壤类别", L"一类土", L"=一类土"}, {L"弃土运距", L"", L""}};
     int id = 1;
     for (auto& line : lines) {
         const int row = features.InsertRow(0);
-        features.SetAsInteger(L"ID", row, id);
-        features.SetAsString(L"parmdisplayname", row, line[0]);
-        features.SetAsString(L"parmvalue", row, line[1]);
-        features.SetAsString(L"listdata", row, line[2]);
-        features.SetAsString(L"QDNumber", row, L"010101001");
-        features.SetAsInteger(L"output1", row, id++ == 1 ? 1 : 0);
+        features.SetAsInteger(XMAtt::ID, row, id);
+        features.SetAsString(XMAtt::parmdisplayname, row, line[0]);
+        features.SetAsString(XMAtt::parmvalue, row, line[1]);
+        features.SetAsString(XMAtt::listdata, row, line[2]);
+        features.SetAsString(XMAtt::QDNumber, row, L"010101001");
+        features.SetAsInteger(XMAtt::Output1, row, id++ == 1 ? 1 : 0);
     }
+    NDataModelDataSet variables;
     fixtures::FillBillVariables(variables);
     const int result = CKwCommonUIInterface::GetInPutFromDlg_QDDE_XMTZ(&features, &variables, L"010101001");
     CString line;

@@ -241,8 +241,8 @@ CString otherRebarRows() {
         std::unique_ptr<CKW_TranStringDataSet> parms(CJTParmDataSet::GetDataSet());
         for (const auto& [name, value] : r.parms) {
             const int p = parms->InsertRow(0);
-            parms->SetAsString(L"parmname", p, name);
-            parms->SetAsString(L"parmvalue", p, value);
+            parms->SetAsString(CJTParmDataSet::CFieldInfo::parmname, p, name);
+            parms->SetAsString(CJTParmDataSet::CFieldInfo::parmvalue, p, value);
         }
         CString parmsText;
         parms->SaveDataSetInfo(parmsText);

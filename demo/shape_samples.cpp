@@ -113,8 +113,8 @@ CString editParameters(CWnd* parent) {
     std::unique_ptr<CKW_TranStringDataSet> parms(CJTParmDataSet::GetDataSet());
     for (const auto& [name, value] : {std::pair{L"H", L"600"}, std::pair{L"B", L"400"}}) {
         const int row = parms->InsertRow(0);
-        parms->SetAsString(L"parmname", row, name);
-        parms->SetAsString(L"parmvalue", row, value);
+        parms->SetAsString(CJTParmDataSet::CFieldInfo::parmname, row, name);
+        parms->SetAsString(CJTParmDataSet::CFieldInfo::parmvalue, row, value);
     }
     CString formula;
     const int result = CKwCommonUIInterface::Instance()->SteelParmModify(

@@ -2,11 +2,10 @@
 
 #include "diagrams/steel_diagram_manager.h"
 #include "diagrams/steel_parm_modify.h"
-#include "frame/module_instance.h"
+#include "frame/opener.h"
 
 #include <dataservice/qtgj.h>
 #include <dataservice/shape_tables.h>
-#include <logicdata/resource_override.h>
 #include <projectdb/customize_steel_diagram_table.h>
 #include <vectorview/drawables.h>
 
@@ -135,7 +134,8 @@ CKW_TranStringDataSet* CGridCtrl_JT::GetJtDataSet() { return CJTParmDataSet::Get
 
 void CGridCtrl_JT::GetParmsFromDataset(NDataModelDataSet* dataSet, CParms& parms) {
     for (int row = 1; dataSet && row <= dataSet->GetRowCount(); ++row)
-        parms.Add(CParm(dataSet->GetAsString(L"parmname", row), dataSet->GetAsString(L"parmvalue", row), L"", 0));
+        parms.Add(CParm(dataSet->GetAsString(CJTParmDataSet::CFieldInfo::parmname, row),
+                        dataSet->GetAsString(CJTParmDataSet::CFieldInfo::parmvalue, row), L"", 0));
 }
 
 void CGridCtrl_JT::GetDiagramParms(int row, CParms& parms) {
@@ -228,30 +228,34 @@ void CGridCtrl_JT::DoModifySteelDiagramParms(int row) {
         MessageBox(L"请先输入图号！", nullptr, MB_OK);
         return;
     }
-    UIFunction::KWMfc_ResourceOverride scope(frame::ModuleInstance());
-    CDlg_SteelParmModify editor(this);
     const bool customised = CheckDiagramId(id) != 0;
-    if (parameters->GetRowCount() > 0) {
-        editor.m_strFormula = set->GetAsString(CKW_QTGJ::JTFormula, row + 1);
-    } else if (customised) {
-        editor.m_strFormula = CAccessProject_CustomizeSteelDiagramTable().GetFormula(id);
-        editor.m_bCsDiagram = 1;
-    } else {
-        editor.m_strFormula = CAccessSysData_SteelDiagramTable().GetFormula(_wtoi(id));
-    }
+    CString formula;
+    if (parameters->GetRowCount() > 0)
+        formula = set->GetAsString(CKW_QTGJ::JTFormula, row + 1);
+    else if (customised)
+        formula = CAccessProject_CustomizeSteelDiagramTable().GetFormula(id);
+    else
+        formula = CAccessSysData_SteelDiagramTable().GetFormula(_wtoi(id));
     CMemFile* drawing = customised ? CSteeldiagramManager::Instance()->GetCsDiagramFile(id)
                                    : CSteeldiagramManager::Instance()->GetDiagramFile(_wtoi(id));
     if (!drawing) return;
-    editor.m_strDiagramId = id;
-    editor.m_pVectorFile = drawing;
-    editor.m_pParmDataSet = parameters.get();
-    // The values typed here are checked like every other parameter value.
-    editor.m_bCheck = 1;
     // The editor changes the loaded parameters in place; only OK saves them into the row.
-    if (editor.DoModal() != IDOK) return;
+    const bool accepted = frame::OpenDialog<CDlg_SteelParmModify>(
+        [&](CDlg_SteelParmModify& editor) {
+            editor.m_strFormula = formula;
+            // A customised shape without parameters yet takes those stored with the shape.
+            editor.m_bCsDiagram = customised && parameters->GetRowCount() == 0 ? 1 : 0;
+            editor.m_strDiagramId = id;
+            editor.m_pVectorFile = drawing;
+            editor.m_pParmDataSet = parameters.get();
+            // The values typed here are checked like every other parameter value.
+            editor.m_bCheck = 1;
+        },
+        [&](CDlg_SteelParmModify& editor) { formula = editor.m_strFormula; }, this);
+    if (!accepted) return;
     CString text;
     parameters->SaveDataSetInfo(text);
     set->SetAsString(CKW_QTGJ::JTParms, row + 1, text);
-    set->SetAsString(CKW_QTGJ::JTFormula, row + 1, editor.m_strFormula);
+    set->SetAsString(CKW_QTGJ::JTFormula, row + 1, formula);
     Invalidate();
 }

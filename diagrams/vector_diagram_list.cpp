@@ -4,11 +4,12 @@
 
 #include <controlkits/mem_dc.h>
 #include <dataset/dataset.h>
-#include <kernel/kw_error.h>
 #include <mfc/exceptions.h>
 #include <mfc/module.h>
 #include <vectorview/drawables.h>
 #include <vectorview/vector_graphic.h>
+
+#include <utility>
 
 // ---- CVectorDiagram ----
 
@@ -66,22 +67,19 @@ void CVectorDiagram::OnPaint() {
     CPaintDC paint(this);
     CRect client;
     GetClientRect(&client);
-    bool painted = false;
-    try {
-        GetCommandOperation()->EndCommand();
-        CMemDC dc(&paint, &client, false);  // the cell paints all of itself
-        paintCell(dc, client);
-        drawFrame(dc, client, m_bSelect != 0);
-        painted = true;
-    } catch (CException* e) {
-        e->Delete();
-    } catch (...) {
-    }
+    const bool painted = GuardedCall(
+        GuardedFault([this] {
+            return std::exchange(m_bPaintFaultLogged, true) ? CString() : CString(L"CVectorView::OnPaint() 错误");
+        }),
+        [&] {
+            GetCommandOperation()->EndCommand();
+            CMemDC dc(&paint, &client, false);  // the cell paints all of itself
+            paintCell(dc, client);
+            drawFrame(dc, client, m_bSelect != 0);
+            return true;
+        },
+        [] { return false; });
     if (painted) return;
-    if (!m_bPaintFaultLogged) {
-        m_bPaintFaultLogged = true;
-        KWERROR::PrintInfo(L"CVectorView::OnPaint() 错误", kCallbackFaultLevel);
-    }
     paint.FillSolidRect(&client, RGB(255, 255, 255));
     drawFrame(paint, client, m_bSelect != 0);
 }

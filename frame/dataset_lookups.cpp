@@ -1,15 +1,13 @@
 // Look-ups in the datasets that hosts hand the library.
 #include "frame/globel_function.h"
 
+#include <dataservice/sys_com_params_set_table.h>
 #include <dataset/dataset.h>
 
 namespace {
 
-// Fields of the component-parameter dataset (the layout of the system's
-// component-parameter table).
-const wchar_t kParmNameField[] = L"parmname";
-const wchar_t kParmValueField[] = L"parmvalue";
-const wchar_t kInvalidMsgField[] = L"InvalidMsg";
+// Fields of the component-parameter dataset.
+using Parm = CSysComParamsSetTable::CFieldInfo;
 
 constexpr int kTraceLineLimit = 511;
 
@@ -21,9 +19,9 @@ int GetComParmsDataSet_ParmValue(NDataModelDataSet* parameters, const CString& n
                                  CString& invalidMessage) {
     if (!parameters) return 0;
     for (int row = 1; row <= parameters->GetRowCount(); ++row) {
-        if (parameters->GetAsString(kParmNameField, row) != name) continue;
-        value = parameters->GetAsString(kParmValueField, row);
-        invalidMessage = parameters->GetAsString(kInvalidMsgField, row);
+        if (parameters->GetAsString(Parm::parmname, row) != name) continue;
+        value = parameters->GetAsString(Parm::parmvalue, row);
+        invalidMessage = parameters->GetAsString(Parm::InvalidMsg, row);
         return 1;
     }
     return 0;

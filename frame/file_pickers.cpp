@@ -1,10 +1,10 @@
 #include "frame/file_pickers.h"
 
 #include "frame/file_picker_rules.h"
+#include "frame/guarded_call.h"
 #include "frame/module_instance.h"
 
 #include <baseclass/fun.h>
-#include <kernel/kw_error.h>
 #include <logicdata/message_box.h>
 
 #include <commctrl.h>
@@ -96,6 +96,8 @@ WNDPROC g_previousProc = nullptr;
 
 const int kShellViewContainer = 1121;
 const int kFileNameBox = 1148;
+// The log level of faults while the dialog checks its OK command.
+const int kFileDialogFaultLevel = 1001;
 
 CString itemText(HWND list, int item) {
     wchar_t text[MAX_PATH] = L"";
@@ -208,12 +210,10 @@ bool refusesFolder(HWND dialog, CString& step) {
 LRESULT CALLBACK checkingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK && HIWORD(wParam) == 0) {
         CString step = L"1";
-        try {
-            if (refusesFolder(dialog, step)) return 0;
-        } catch (CException* e) {
-            e->Delete();
-            KWERROR::PrintInfo(L"Error:CKWFileDialog打开文件出错,Step=" + step, 1001);
-        }
+        const bool refused = GuardedCall(
+            GuardedFault([&] { return L"Error:CKWFileDialog打开文件出错,Step=" + step; }, kFileDialogFaultLevel),
+            [&] { return refusesFolder(dialog, step); }, [] { return false; });
+        if (refused) return 0;
     }
     return ::CallWindowProcW(g_previousProc, dialog, message, wParam, lParam);
 }

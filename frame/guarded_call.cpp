@@ -2,13 +2,6 @@
 
 #include <kernel/kw_error.h>
 
-CString GuardedFault::Line() const {
-    CString line;
-    if (m_text)
-        line.Format(m_format, m_column, m_row, m_text->GetString());
-    else
-        line.Format(m_format, m_column, m_row);
-    return line;
+void LogGuardedFault(const CString& line, int level) {
+    if (!line.IsEmpty()) KWERROR::PrintInfo(line, level);
 }
-
-void GuardedFault::Log() const { KWERROR::PrintInfo(Line(), kCallbackFaultLevel); }

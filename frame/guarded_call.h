@@ -1,15 +1,16 @@
-// Risky work inside a window callback (a grid showing, editing or colouring
-// a cell) must not let an exception escape into the message loop. A guarded
-// call runs it; when it throws, the fault is written to the error log the
-// way the library logs every callback fault, and a fallback stands in:
+// Risky work inside a window callback or a call into the host (a grid
+// showing, editing or colouring a cell, a drawing cell painting, a host
+// function, a file dialog checking its OK command) must not let an exception
+// escape into the message loop. A guarded call runs it; when it throws, the
+// fault's log line goes to the error log and a fallback stands in:
 //
-//   CString text;
-//   return GuardedCall(GuardedFault(L"Error:GetEditText%d,%d,%s", cell.x, cell.y, &text),
-//                      [&] { text = ...; return ...; },
-//                      [&] { return text; });
+//   return GuardedCall(GuardedFault([name] { return CString(L"Error:") + name; }),
+//                      [&] { return host(); },
+//                      [] { return 0; });
 //
-// Both the layer's exceptions (CException*, deleted here) and C++ ones are
-// caught.
+// The line is made only when the fault happens, so a text that the work had
+// changed by then is logged as it then was. Both the layer's exceptions
+// (CException*, deleted here) and C++ ones are caught.
 #pragma once
 
 #include <mfc/cstring.h>
@@ -17,32 +18,34 @@
 
 #include <utility>
 
-// The log level of faults in window callbacks.
+// The log level of faults in window callbacks and host calls.
 constexpr int kCallbackFaultLevel = 101;
 
-// The log line of a fault: a format filled with a column and a row and,
-// when the fault has one, a text read at the moment the fault is logged
-// (so a text that the operation had changed is logged as it then was).
+// Appends a fault's line to the error log (KWERROR::PrintInfo) at the
+// level; an empty line is not logged.
+void LogGuardedFault(const CString& line, int level);
+
+// How a fault is logged: the line that makeLine() gives at the moment of
+// the fault, at a level. A fault that would come back at every repaint is
+// logged once by giving an empty line after the first.
+template <class MakeLine>
 class GuardedFault {
 public:
-    GuardedFault(const wchar_t* format, int column, int row, const CString* text = nullptr)
-        : m_format(format), m_column(column), m_row(row), m_text(text) {}
+    explicit GuardedFault(MakeLine makeLine, int level = kCallbackFaultLevel)
+        : m_makeLine(std::move(makeLine)), m_level(level) {}
 
-    CString Line() const;
-    // Appends the line to the error log (KWERROR::PrintInfo) at kCallbackFaultLevel.
-    void Log() const;
+    void Log() const { LogGuardedFault(m_makeLine(), m_level); }
 
 private:
-    const wchar_t* m_format;
-    int m_column;
-    int m_row;
-    const CString* m_text;
+    MakeLine m_makeLine;
+    int m_level;
 };
 
 // The operation's result; when it throws, the fault is logged and the
 // fallback's result is given instead.
-template <class Operation, class Fallback>
-auto GuardedCall(const GuardedFault& fault, Operation&& operation, Fallback&& fallback) -> decltype(operation()) {
+template <class MakeLine, class Operation, class Fallback>
+auto GuardedCall(const GuardedFault<MakeLine>& fault, Operation&& operation, Fallback&& fallback)
+    -> decltype(operation()) {
     try {
         return std::forward<Operation>(operation)();
     } catch (CException* e) {
@@ -55,7 +58,7 @@ auto GuardedCall(const GuardedFault& fault, Operation&& operation, Fallback&& fa
 
 // An operation without a result: when it throws, the fault is logged and
 // nothing more happens.
-template <class Operation>
-void GuardedCall(const GuardedFault& fault, Operation&& operation) {
+template <class MakeLine, class Operation>
+void GuardedCall(const GuardedFault<MakeLine>& fault, Operation&& operation) {
     GuardedCall(fault, std::forward<Operation>(operation), [] {});
 }

@@ -3,6 +3,7 @@
 #include "frame/unload_releases.h"
 
 #include <baseclass/fun.h>
+#include <dataservice/qdde_library_tables.h>
 #include <dataset/dataset.h>
 #include <logicdata/jsgz_controler.h>
 #include <mfc/app.h>
@@ -254,6 +255,12 @@ void CManageModellessDialogInterface::HideModelLessDialog() {
 
 // --- CMangeMidstVariable ---
 
+namespace {
+struct Variables {
+    KW_TABLE_LAYOUT(KW_QDDE_VARIABLE_FIELDS);
+};
+}  // namespace
+
 CMangeMidstVariable* CMangeMidstVariable::m_pInstance = nullptr;
 
 CMangeMidstVariable* CMangeMidstVariable::Instance() {
@@ -270,8 +277,7 @@ CMangeMidstVariable::~CMangeMidstVariable() = default;
 
 NDataModelDataSet* CMangeMidstVariable::GetEmptyDataSet() {
     auto* dataset = new NDataModelDataSet;
-    dataset->AddField(L"name", DM_FIELD_WSTRING, 0);
-    dataset->AddField(L"value", DM_FIELD_WSTRING, 0);
+    NDataModelAddLayoutFields(*dataset, Variables::Fields);
     return dataset;
 }
 
@@ -287,8 +293,8 @@ int CMangeMidstVariable::GetDataSet(int, int variableSet, NDataModelDataSet* dat
         // A value whose position has no name in the (shorter) names list forms no row.
         if (i >= nameList.GetSize() || nameList[i].IsEmpty()) continue;
         int row = dataset->InsertRow(0);
-        dataset->SetAsString(L"name", row, nameList[i]);
-        dataset->SetAsString(L"value", row, valueList[i]);
+        dataset->SetAsString(Variables::CFieldInfo::name, row, nameList[i]);
+        dataset->SetAsString(Variables::CFieldInfo::value, row, valueList[i]);
     }
     return 1;
 }

@@ -22,11 +22,6 @@ const wchar_t kVariablesLayout[] =
     L"<Section Caption=\"变量\" Width=\"70\" ColumnName=\"value\" Enable=\"0\" Alignment=\"Left\" WordWrap=\"true\"/>"
     L"</GridHeaderFace></GridSet>";
 
-// The feature texts, by name for the fill and by position for the blank-line test.
-const wchar_t kDisplayName[] = L"parmdisplayname";
-const wchar_t kListData[] = L"listdata";
-const wchar_t kParmValue[] = L"parmvalue";
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDialog_QDDE_XMTZ, CDialog_Common)
@@ -82,12 +77,14 @@ void CDialog_QDDE_XMTZ::fillFromVariable() {
     if (focused < 0 || focused >= m_pXMTZDataSet->GetRowCount()) return;
     const int row = focused + 1;
     NDataModelDataSet& features = *m_pXMTZDataSet;
-    if (features.GetAsString(1, row).IsEmpty() && features.GetAsString(2, row).IsEmpty() &&
-        features.GetAsString(3, row).IsEmpty()) {
+    // A blank line has no text at the positions of the three feature texts.
+    if (features.GetAsString(CProject_QDDE_XMAttTable::parmdisplayname_Index, row).IsEmpty() &&
+        features.GetAsString(CProject_QDDE_XMAttTable::parmvalue_Index, row).IsEmpty() &&
+        features.GetAsString(CProject_QDDE_XMAttTable::listdata_Index, row).IsEmpty()) {
         const CString value = m_gridVariables.GetCellText(CGridCell(1, picked.y));
-        features.SetAsString(kDisplayName, row, m_gridVariables.GetCellText(CGridCell(0, picked.y)));
-        features.SetAsString(kParmValue, row, value);
-        features.SetAsString(kListData, row, L"=" + value);
+        features.SetAsString(XMAtt::parmdisplayname, row, m_gridVariables.GetCellText(CGridCell(0, picked.y)));
+        features.SetAsString(XMAtt::parmvalue, row, value);
+        features.SetAsString(XMAtt::listdata, row, L"=" + value);
         m_gridFeatures.SetDataSet(m_pXMTZDataSet);
         return;
     }

@@ -5,6 +5,7 @@
 #include "rebar_dialogs/dlg_liang_fjgj.h"
 
 #include "diagrams/cs_steel_diagram_manager.h"
+#include "frame/guarded_call.h"
 #include "frame/kw_common_ui_interface.h"
 #include "rebar_dialogs/other_rebar_rules.h"
 
@@ -21,21 +22,14 @@ namespace {
 
 namespace rules = rebar_dialogs::other_rebar_rules;
 
-constexpr int kHostFaultLevel = 101;
 // The component type whose editor is opened from a dialog of its own, hidden with it.
 constexpr int kPostPourStrip = 809;
 
-// Runs a host function; a throw is logged and counts as nothing done.
+// Runs a host function; a throw is logged as "Error:<name>" and counts as nothing done.
 template <class Call>
 int callHost(const wchar_t* name, Call&& call) {
-    try {
-        return call();
-    } catch (CException* e) {
-        e->Delete();
-    } catch (...) {
-    }
-    KWERROR::PrintInfo(CString(L"Error:") + name, kHostFaultLevel);
-    return 0;
+    return GuardedCall(GuardedFault([name] { return CString(L"Error:") + name; }), std::forward<Call>(call),
+                       [] { return 0; });
 }
 
 // Leaves for the host on construction and comes back when it ends.
@@ -170,7 +164,7 @@ void CDlgLiangFjgj::OnPickUp() {
         CString line;
         line.Format(L"Error:PickUpCsSteel%d,%d,%d", int(drawings.GetSize()), int(formulas.GetSize()),
                     int(parameters.GetSize()));
-        KWERROR::PrintInfo(line, kHostFaultLevel);
+        KWERROR::PrintInfo(line, kCallbackFaultLevel);
     }
     if (shapes > 0) {
         CStringArray ids;
@@ -188,8 +182,8 @@ void CDlgLiangFjgj::OnPickUp() {
         const int parm = set->InsertRow(0);
         CString value;
         value.Format(L"%.0lf", lengths[i]);
-        set->SetAsString(L"parmname", parm, L"L");
-        set->SetAsString(L"parmvalue", parm, value);
+        set->SetAsString(CJTParmDataSet::CFieldInfo::parmname, parm, L"L");
+        set->SetAsString(CJTParmDataSet::CFieldInfo::parmvalue, parm, value);
         CString text;
         set->SaveDataSetInfo(text);
         m_pDataSet->SetAsString(CKW_QTGJ::JTParms, row, text);

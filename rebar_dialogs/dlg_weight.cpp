@@ -1,11 +1,10 @@
 #include "rebar_dialogs/dlg_weight.h"
 
-#include "frame/module_instance.h"
+#include "frame/opener.h"
 #include "rebar_dialogs/weight_rules.h"
 #include "resources/resource.h"
 
 #include <logicdata/message_box.h>
-#include <logicdata/resource_override.h>
 #include <projectdb/project_info_table.h>
 
 #include <vector>
@@ -13,9 +12,6 @@
 namespace {
 
 using Fields = CProject_SpecificGravityTable::CFieldInfo;
-const wchar_t kType[] = L"gjlx";
-const wchar_t kWeight[] = L"sg";
-const wchar_t kNumber[] = L"xh";
 const wchar_t kCoefficientParm[] = L"bzxs";
 const wchar_t* const kTabNames[] = {L"普通钢筋", L"冷轧带肋", L"冷轧扭"};
 const wchar_t* const kCoefficients[] = {L"0.00617", L"0.006165", L"0.00616539"};
@@ -96,7 +92,7 @@ void CDlgWeight::ShowType(int type) {
     CString value;
     value.Format(L"%d", type);
     m_pDataSet->ResetFilter(0);
-    m_pDataSet->SetFilter(kType, L"=", value);
+    m_pDataSet->SetFilter(Fields::gjlx, L"=", value);
     m_pDataSet->DoFilter();
 }
 
@@ -104,7 +100,7 @@ void CDlgWeight::Renumber() {
     for (int row = 1; row <= m_pDataSet->GetRowCount(); ++row) {
         CString number;
         number.Format(L"%d", row);
-        m_pDataSet->SetAsString(kNumber, row, number);
+        m_pDataSet->SetAsString(Fields::xh, row, number);
     }
     m_grid.SetRowCount(m_pDataSet->GetRowCount());
     m_grid.Invalidate();
@@ -123,19 +119,20 @@ void CDlgWeight::OnTabChanged(NMHDR*, LRESULT* result) {
 }
 
 void CDlgWeight::OnAdd() {
-    CDlgWeightSet ask(this);
-    INT_PTR answer;
-    {
-        UIFunction::KWMfc_ResourceOverride scope(frame::ModuleInstance());
-        answer = ask.DoModal();
-    }
-    if (answer != IDOK) return;
+    CString diameter, weight;
+    if (!frame::OpenDialog<CDlgWeightSet>([](CDlgWeightSet&) {},
+                                          [&](CDlgWeightSet& ask) {
+                                              diameter = ask.m_strDiameter;
+                                              weight = ask.m_strWeight;
+                                          },
+                                          this))
+        return;
     const int row = m_pDataSet->InsertRow(0);
     m_grid.SetRowCount(m_pDataSet->GetRowCount());
     m_pDataSet->SetAsInteger(Fields::id, row, ++m_nMaxId);
-    m_pDataSet->SetAsInteger(kType, row, TypeOfTab(m_tab.GetCurSel()));
-    m_pDataSet->SetAsInteger(Fields::diameter, row, rebar_dialogs::WeightDiameterFromText(ask.m_strDiameter));
-    m_pDataSet->SetAsString(kWeight, row, ask.m_strWeight);
+    m_pDataSet->SetAsInteger(Fields::gjlx, row, TypeOfTab(m_tab.GetCurSel()));
+    m_pDataSet->SetAsInteger(Fields::diameter, row, rebar_dialogs::WeightDiameterFromText(diameter));
+    m_pDataSet->SetAsString(Fields::sg, row, weight);
     Renumber();
 }
 
@@ -173,7 +170,8 @@ void CDlgWeight::Recompute(const CString& coefficient) {
     ShowType(1);
     const double value = _wtof(coefficient);
     for (int row = 1; row <= m_pDataSet->GetRowCount(); ++row)
-        m_pDataSet->SetAsString(kWeight, row, rebar_dialogs::WeightOf(m_pDataSet->GetAsInteger(Fields::diameter, row), value));
+        m_pDataSet->SetAsString(Fields::sg, row,
+                                rebar_dialogs::WeightOf(m_pDataSet->GetAsInteger(Fields::diameter, row), value));
     m_pDataSet->ResetSortField();
     m_pDataSet->AddSortField(Fields::diameter, 1);
     m_pDataSet->Sort();
@@ -191,7 +189,7 @@ void CDlgWeight::OnOK() {
         ShowType(TypeOfTab(tab));
         std::vector<rebar_dialogs::WeightRow> rows;
         for (int row = 1; row <= m_pDataSet->GetRowCount(); ++row)
-            rows.push_back({m_pDataSet->GetAsInteger(Fields::diameter, row), m_pDataSet->GetAsString(kWeight, row)});
+            rows.push_back({m_pDataSet->GetAsInteger(Fields::diameter, row), m_pDataSet->GetAsString(Fields::sg, row)});
         m_strError += rebar_dialogs::WeightRowErrors(kTabNames[tab], rows);
     }
     ShowType(current);

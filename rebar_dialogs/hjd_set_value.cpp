@@ -87,16 +87,16 @@ BOOL CDlg_Hjd_SetValue::OnInitDialog() {
 }
 
 CString CDlg_Hjd_SetValue::ExampleText(int row, const CString& text) const {
-    if (!m_pParmDataSet) return rebar_dialogs::hjd::EntryOf(m_arrExamples, row - 1);
+    if (!m_pParmDataSet) return rebar_dialogs::hjd_value_rules::EntryOf(m_arrExamples, row - 1);
     std::vector<std::pair<CString, CString>> names;
     for (int r = 1; r <= m_pParmDataSet->GetRowCount(); ++r)
         names.emplace_back(m_pParmDataSet->GetAsString(CProject_VectorParmsTable::CFieldInfo::parmname, r),
                            m_pParmDataSet->GetAsString(CProject_VectorParmsTable::CFieldInfo::parmvalue, r));
-    return rebar_dialogs::hjd::ReplaceParmNames(text, names);
+    return rebar_dialogs::hjd_value_rules::ReplaceParmNames(text, names);
 }
 
 bool CDlg_Hjd_SetValue::CheckRow(int row, const CString& text) {
-    if (rebar_dialogs::hjd::ValueAccepted(text, rebar_dialogs::hjd::EntryOf(m_arrChecks, row - 1), rebar_dialogs::hjd::EntryOf(m_arrConstLists, row - 1)))
+    if (rebar_dialogs::hjd_value_rules::ValueAccepted(text, rebar_dialogs::hjd_value_rules::EntryOf(m_arrChecks, row - 1), rebar_dialogs::hjd_value_rules::EntryOf(m_arrConstLists, row - 1)))
         return true;
     UIFunction::KWMessageBox(kRefused, L"", 0);
     return false;
@@ -122,7 +122,7 @@ void CDlg_Hjd_SetValue::OnLeaveValue3() { LeaveRow(3); }
 
 void CDlg_Hjd_SetValue::ToggleHint(int row) {
     if (!m_pHintDlg || !m_pHintDlg->GetSafeHwnd()) return;
-    m_pHintDlg->SetHintText(rebar_dialogs::hjd::HintOfRow(m_arrHints, row));
+    m_pHintDlg->SetHintText(rebar_dialogs::hjd_value_rules::HintOfRow(m_arrHints, row));
     m_pHintDlg->RefreshText();
     if (m_bHintShown) {
         m_pHintDlg->ShowWindow(SW_HIDE);

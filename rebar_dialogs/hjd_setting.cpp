@@ -1,7 +1,6 @@
 #include "rebar_dialogs/hjd_setting.h"
 
 #include "frame/kw_common_ui_interface.h"
-#include "rebar_dialogs/hjd_sections.h"
 #include "rebar_dialogs/hjd_set_value.h"
 #include "resources/resource.h"
 
@@ -15,6 +14,8 @@ namespace {
 using Scheme = CHjdDataSetOpr::constdata;
 using Face = CSysHjdface_InfoTable::CFieldInfo;
 using Parms = CProject_VectorParmsTable::CFieldInfo;
+using rebar_dialogs::hjd_form::Placement;
+using rebar_dialogs::hjd_form::SectionType;
 
 const wchar_t kLastScheme[] = L"最后一个节点不允许删除!";
 const wchar_t kDamagedSchemes[] = L"后浇带方案数据已损坏，无法读取，将使用默认方案!";
@@ -96,22 +97,20 @@ void CDlg_Hjd_Setting::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_HJD_GRID, m_grid);
 }
 
-bool CDlg_Hjd_Setting::HasSchemeList() const {
-    if (m_nStandardMode <= 1) return m_nType == 0 || m_nType == 11;
-    return m_nType == 0 || (m_nType >= 11 && m_nType <= 18);
-}
-
 bool CDlg_Hjd_Setting::CurrentInRange() const {
     return m_pDataSet && m_nCurrent >= 1 && m_nCurrent <= m_pDataSet->GetRowCount();
 }
 
 BOOL CDlg_Hjd_Setting::OnInitDialog() {
     CDialog_Common::OnInitDialog();
+    // The kind's form holds for the whole run: the data and the section box
+    // change the kind only within its family.
+    m_form = rebar_dialogs::hjd_form::FormOf(m_nType, m_nStandardMode);
+    m_nType = m_form.kind;
     GetWindowRect(&m_rcStart);
     SetWindowText(m_strTitle);
     m_mainGroup.SetWindowText(m_strGroupCaption);
     m_bReady = 1;
-    if (m_nStandardMode <= 1 && m_nType == 12) m_nType = 11;
     m_drawing.SetComType(kStripComType);
     LayOut();
     CenterWindow();
@@ -121,15 +120,13 @@ BOOL CDlg_Hjd_Setting::OnInitDialog() {
     LoadSchemes();
     // The tree shows the scheme it selects first; without one the current
     // scheme is shown here.
-    if (HasSchemeList()) FillTree();
+    if (m_form.schemeList) FillTree();
     if (!m_grid.GetDataSet()) ShowScheme();
     PickTypeFromData();
     return TRUE;
 }
 
-void CDlg_Hjd_Setting::FillSection() {
-    m_section.SetDataList(rebar_dialogs::hjd::SectionList(rebar_dialogs::hjd::SectionTypesOf(m_nType, m_nStandardMode)));
-}
+void CDlg_Hjd_Setting::FillSection() { m_section.SetDataList(rebar_dialogs::hjd_form::SectionList(m_form.sections)); }
 
 void CDlg_Hjd_Setting::LoadSchemes() {
     delete m_pDataSet;
@@ -146,14 +143,9 @@ void CDlg_Hjd_Setting::LoadSchemes() {
 }
 
 void CDlg_Hjd_Setting::PickTypeFromData() {
-    // Only the kinds that have a section box take their type from the data.
-    const std::vector<rebar_dialogs::hjd::SectionType> types = rebar_dialogs::hjd::SectionTypesOf(m_nType, m_nStandardMode);
-    if (types.empty() || !m_pDataSet) return;
-    const int rows = m_pDataSet->GetRowCount();
-    const bool family104 = m_nStandardMode > 1 && m_nType >= 12 && m_nType <= 18;
-    if (!(rows == 1 || (family104 && rows >= 1))) return;
+    if (!m_pDataSet || !m_form.TypeFromData(m_pDataSet->GetRowCount())) return;
     const CString id = m_pDataSet->GetAsString(Scheme::VectorID, 1);
-    const int kind = rebar_dialogs::hjd::KindOfSection(types, id);
+    const int kind = rebar_dialogs::hjd_form::KindOfSection(m_form.sections, id);
     if (kind < 0) return;
     m_nType = kind;
     m_section.SetValue(id);
@@ -279,13 +271,13 @@ void CDlg_Hjd_Setting::OnTreeSelChanged(NMHDR*, LRESULT* result) {
 }
 
 void CDlg_Hjd_Setting::OnSectionChanged() {
-    const std::vector<rebar_dialogs::hjd::SectionType> types = rebar_dialogs::hjd::SectionTypesOf(m_nType, m_nStandardMode);
+    const std::vector<SectionType>& types = m_form.sections;
     const CString id = m_section.GetValue();
-    const int kind = rebar_dialogs::hjd::KindOfSection(types, id);
+    const int kind = rebar_dialogs::hjd_form::KindOfSection(types, id);
     if (kind < 0 || kind == m_nType) return;
     if (UIFunction::KWMessageBox(kSwitchSection, L"", MB_YESNO | MB_ICONQUESTION) != IDYES) {
         // The schemes and the type stay as they were.
-        for (const rebar_dialogs::hjd::SectionType& type : types)
+        for (const SectionType& type : types)
             if (type.kind == m_nType) m_section.SetValue(type.id);
         return;
     }
@@ -295,7 +287,7 @@ void CDlg_Hjd_Setting::OnSectionChanged() {
     m_pDataSet = nullptr;
     m_strXml.Empty();
     LoadSchemes();
-    if (HasSchemeList()) {
+    if (m_form.schemeList) {
         m_nCurrent = -1;
         FillTree();
     } else {
@@ -379,7 +371,7 @@ void CDlg_Hjd_Setting::OnDelete() {
     m_bReady = 1;
     m_pDataSet->DeleteRow(m_nCurrent);
     m_nCurrent = -1;
-    if (HasSchemeList()) FillTree();
+    if (m_form.schemeList) FillTree();
 }
 
 void CDlg_Hjd_Setting::OnGridPicked(NMHDR* header, LRESULT* result) {
@@ -490,36 +482,14 @@ void place(CWnd& control, int x, int y) {
 void CDlg_Hjd_Setting::LayOut() {
     if (m_bLayingOut) return;
     m_bLayingOut = true;
-    const int kind = m_nType;
-    const bool older = m_nStandardMode <= 1;
-    enum class Form { Template, Kind0, Plain, Sectioned, Family104 } form = Form::Template;
-    if (older) {
-        if (kind == 0 || kind == 11 || kind == 12)
-            form = Form::Kind0;
-        else if (kind == 1 || kind == 2)
-            form = Form::Plain;
-        else if (kind == 19 || kind == 20)
-            form = Form::Sectioned;
-    } else {
-        if (kind == 0)
-            form = Form::Kind0;
-        else if (kind == 1 || kind == 2)
-            form = Form::Plain;
-        else if ((kind >= 3 && kind <= 9) || (kind >= 19 && kind <= 25))
-            form = Form::Sectioned;
-        else if (kind >= 12 && kind <= 18)
-            form = Form::Family104;
-    }
     CWnd* schemeList[] = {&m_schemeGroup, &m_tree, &m_add, &m_copy, &m_modify, &m_delete};
-    const bool listShown = form == Form::Template || form == Form::Kind0 || form == Form::Family104;
-    const bool sectionShown = form == Form::Template || form == Form::Sectioned || form == Form::Family104;
-    for (CWnd* control : schemeList) control->ShowWindow(listShown ? SW_SHOW : SW_HIDE);
-    m_sectionLabel.ShowWindow(sectionShown ? SW_SHOW : SW_HIDE);
-    m_section.ShowWindow(sectionShown ? SW_SHOW : SW_HIDE);
+    for (CWnd* control : schemeList) control->ShowWindow(m_form.listShown ? SW_SHOW : SW_HIDE);
+    m_sectionLabel.ShowWindow(m_form.sectionShown ? SW_SHOW : SW_HIDE);
+    m_section.ShowWindow(m_form.sectionShown ? SW_SHOW : SW_HIDE);
 
     // Without the scheme list the dialog's left edge moves right by its width.
     CRect window = m_rcStart;
-    if (!listShown) {
+    if (!m_form.listShown) {
         CRect group;
         m_schemeGroup.GetWindowRect(&group);
         window.left += group.Width();
@@ -530,18 +500,18 @@ void CDlg_Hjd_Setting::LayOut() {
         SetWindowPos(nullptr, current.right - window.Width(), current.top, window.Width(), window.Height(),
                      SWP_NOZORDER | SWP_NOACTIVATE);
 
-    if (form == Form::Plain || form == Form::Sectioned) {
+    if (m_form.placement == Placement::Compact) {
         place(m_mainGroup, 15, 0);
         const CRect main = clientRectOf(*this, m_mainGroup);
-        place(m_drawing, main.left + 10, main.top + (older && form == Form::Plain ? 20 : 30));
+        place(m_drawing, main.left + 10, main.top + m_form.drawingOffset);
         const CRect drawing = clientRectOf(*this, m_drawing);
         place(m_grid, main.left + 10, drawing.bottom + 10);
-        if (form == Form::Sectioned) {
+        if (m_form.sectionShown) {
             const CRect label = clientRectOf(*this, m_sectionLabel);
             place(m_sectionLabel, main.CenterPoint().x - label.Width(), main.top + 13);
             place(m_section, main.CenterPoint().x, main.top + 10);
         }
-    } else if (form == Form::Family104) {
+    } else if (m_form.placement == Placement::Stacked) {
         place(m_sectionLabel, clientRectOf(*this, m_sectionLabel).left, 15);
         place(m_section, clientRectOf(*this, m_section).left, 15);
         place(m_mainGroup, clientRectOf(*this, m_mainGroup).left, 0);
@@ -555,7 +525,7 @@ void CDlg_Hjd_Setting::LayOut() {
         }
         place(m_grid, m_nGridLeft, drawing.bottom + 10);
     }
-    if (form != Form::Template) {
+    if (m_form.placement != Placement::Template) {
         const CRect main = clientRectOf(*this, m_mainGroup);
         const CRect cancel = clientRectOf(*this, m_cancel);
         place(m_cancel, main.right - cancel.Width(), main.bottom + 10);

@@ -3,8 +3,9 @@
 // a section drawing whose dimension texts the user edits on the drawing,
 // and rebar rows shown in a grid and edited one row at a time (the values
 // dialog, CDlg_Hjd_SetValue). The section box switches between the seven
-// section types of the kind's family; the scheme list (kinds 0, 11-18)
-// adds, copies, modifies and deletes schemes.
+// section types of the kind's family; the scheme list adds, copies,
+// modifies and deletes schemes. Which of them a kind has, and where the
+// controls go, is the kind's form (hjd_form.h).
 //
 // The schemes come in and go out as the XML of a scheme dataset
 // (CHjdDataSetOpr::constdata fields); an empty text starts from the
@@ -14,6 +15,7 @@
 
 #include "diagrams/vector_diagram_list.h"
 #include "frame/export.h"
+#include "rebar_dialogs/hjd_form.h"
 
 #include <controls/parm_controls.h>
 #include <dataservice/hjd_tables.h>
@@ -76,7 +78,6 @@ protected:
         CString height;
     };
 
-    bool HasSchemeList() const;
     bool CurrentInRange() const;
     void LayOut();
     void FillSection();
@@ -106,6 +107,8 @@ protected:
     NDataModelDataSet* m_pDataSet = nullptr;
     int m_nCurrent = 1;
     int m_nStandardMode = 0;
+    // The form of the kind, taken at the start.
+    rebar_dialogs::hjd_form::Form m_form;
 
     std::vector<std::unique_ptr<SchemeItem>> m_items;
     // Whether the drawing of the current scheme is on screen, so that its
@@ -116,7 +119,7 @@ protected:
     bool m_bRowsDamaged = false;
     bool m_bRowsEdited = false;
     bool m_bLayingOut = false;
-    // The grid's place in the layout of kinds 12-18, taken the first time.
+    // The grid's place in the stacked layout, taken the first time.
     bool m_bGridShifted = false;
     int m_nGridLeft = 0;
 };

@@ -3,7 +3,7 @@
 #include "frame/globel_function.h"
 #include "frame/specconst_reg_manager.h"
 
-namespace rebar_dialogs::hjd {
+namespace rebar_dialogs::hjd_value_rules {
 
 bool ValueAccepted(const CString& text, const CString& check, const CString& constList) {
     if (text.IsEmpty() || text == L"0" || check.IsEmpty()) return true;
@@ -54,4 +54,4 @@ CString HintOfRow(const CStringArray& hints, int row) {
     return EntryOf(hints, row - 2);
 }
 
-}  // namespace rebar_dialogs::hjd
+}  // namespace rebar_dialogs::hjd_value_rules

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace rebar_dialogs::hjd {
+namespace rebar_dialogs::hjd_value_rules {
 
 // The check that names the special-constant formula check.
 inline constexpr const wchar_t* kConstCheck = L"const";
@@ -29,4 +29,4 @@ CString HintOfRow(const CStringArray& hints, int row);
 // The entry of the list, or "" when it has no such entry.
 CString EntryOf(const CStringArray& list, int index);
 
-}  // namespace rebar_dialogs::hjd
+}  // namespace rebar_dialogs::hjd_value_rules

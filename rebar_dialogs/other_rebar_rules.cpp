@@ -162,7 +162,7 @@ CString CheckRows(const NDataModelDataSet& rows, int typeCode, int stirrupFlag,
     CString lines;
     const int count = rows.GetRowCount();
     for (int row = 1; row <= count; ++row) {
-        const CString notation = rows.GetAsString(3, row);
+        const CString notation = rows.GetAsString(CKW_QTGJ::gj_Index, row);
         if (notation.IsEmpty())
             lines += numbered(stirrupFlag ? L"第%d行箍筋为空!\r\n" : L"第%d行配筋为空!\r\n", row);
         else if (!CheckNotation(typeCode, notation))
@@ -188,9 +188,10 @@ CString CheckRows(const NDataModelDataSet& rows, int typeCode, int stirrupFlag,
             continue;
         }
         for (int p = 1; p <= params->GetRowCount(); ++p) {
-            if (!params->GetAsString(L"parmvalue", p).IsEmpty()) continue;
+            if (!params->GetAsString(CJTParmDataSet::CFieldInfo::parmvalue, p).IsEmpty()) continue;
             CString line;
-            line.Format(L"第%d行简图参数%s没赋值!\r\n", row, params->GetAsString(L"parmname", p).GetString());
+            line.Format(L"第%d行简图参数%s没赋值!\r\n", row,
+                        params->GetAsString(CJTParmDataSet::CFieldInfo::parmname, p).GetString());
             lines += line;
             break;
         }

@@ -6,6 +6,7 @@
 #include "support/strings.h"
 #include "support/tree_grid_host.h"
 
+#include <controls/parms_value_rules.h>
 #include <controls/tree_grid_ctrl_parms_value.h>
 #include <dataservice/sys_com_params_set_table.h>
 #include <mfc/afx.h>
@@ -50,6 +51,49 @@ TEST(TreeParameterGridListTest, OnlyEntriesOfTextAndValueCount) {
     ASSERT_EQ(texts.GetSize(), 1);
     EXPECT_EQ(texts[0], L"是");
     EXPECT_EQ(values[0], L"1");
+}
+
+TEST(TreeParameterGridModeTest, EachModeHasItsCellCaptionAndTypedInput) {
+    using namespace controls;
+    using Cell = TreeCellKind;
+    using Caption = TreeCaption;
+    struct Case {
+        int mode;
+        Cell cell;
+        Caption caption;
+        bool typed;
+    };
+    const Case cases[] = {
+        {kModeTyped, Cell::kPlain, Caption::kValue, true},
+        {kModeClosedList, Cell::kClosedList, Caption::kValue, true},
+        {kModeOpenList, Cell::kOpenList, Caption::kValue, true},
+        {kModeComputed, Cell::kButton, Caption::kComputed, false},
+        {kModeButton, Cell::kButton, Caption::kValue, false},
+        {kModeDiagram, Cell::kButton, Caption::kDiagram, false},
+        {kModeFree, Cell::kButton, Caption::kValue, false},
+        {kModeSettings, Cell::kButton, Caption::kBySettings, true},
+        {kModeSettingsFixed, Cell::kButton, Caption::kBySettings, false},
+        {0, Cell::kButton, Caption::kValue, true},  // other modes: the value on a button, typed input taken
+        {10, Cell::kButton, Caption::kValue, true},
+        {-1, Cell::kButton, Caption::kValue, true},
+    };
+    for (const Case& c : cases) {
+        const TreeGridMode facts = TreeGridModeOf(c.mode);
+        EXPECT_EQ(facts.cell, c.cell) << c.mode;
+        EXPECT_EQ(facts.caption, c.caption) << c.mode;
+        EXPECT_EQ(facts.takesTypedValue, c.typed) << c.mode;
+    }
+}
+
+TEST(TreeParameterGridModeTest, ComputedCaptionsGoByTheNameAlone) {
+    // CGSZ and tgzdzf of any component type; gzqtqdbgz only in the component-parameter grid.
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"CGSZ", L"按设置计算"},      {L"tgzdzf", L"按设置计算"}, {L"qtgj", L"自定义"},   {L"dkjj", L"自定义"},
+        {L"bdjqj", L"自定义"},         {L"sxjqj", L"自定义"},      {L"jyzjj", L"自定义"},  {L"sgfsxcj", L"自定义"},
+        {L"gzqtqdbgz", L"按规范计算"}, {L"QTGJ", L"按规范计算"},   {L"gd", L"按规范计算"},
+    };
+    for (const auto& [name, caption] : cases)
+        EXPECT_EQ(controls::TreeComputedCaption(name, L"自定义"), caption) << CString(name).GetString();
 }
 
 struct Row {

@@ -1,7 +1,9 @@
-// The guarded call that every risky grid callback runs its work through.
+// The guarded call that risky callback work runs through, with the log
+// lines of the parameter grids' cell callbacks.
 #include "support/error_log.h"
 #include "support/strings.h"
 
+#include <controls/parms_value_rules.h>
 #include <frame/guarded_call.h>
 
 #include <gtest/gtest.h>
@@ -24,13 +26,14 @@ TEST(GuardedCallTest, AThrowingOperationIsLoggedWithItsCellAndTextAndFallsBack) 
         CString text;
         CString result;
         const std::string logged = kwtest::LoggedBy([&] {
-            result = GuardedCall(GuardedFault(L"Error:GetEditText%d,%d,%s", 1, 7, &text),
-                                 [&] {
-                                     text = L"B@1";  // read before the fault: the line shows it
-                                     c.raise();
-                                     return CString(L"never");
-                                 },
-                                 [&] { return text + L"!"; });
+            result = GuardedCall(
+                controls::CellFault(L"GetEditText", 1, 7, &text),
+                [&] {
+                    text = L"B@1";  // read before the fault: the line shows it
+                    c.raise();
+                    return CString(L"never");
+                },
+                [&] { return text + L"!"; });
         });
         EXPECT_EQ(result, L"B@1!");
         EXPECT_NE(logged.find("[101] Error:GetEditText1,7,B@1\r\n"), std::string::npos) << logged;
@@ -40,15 +43,22 @@ TEST(GuardedCallTest, AThrowingOperationIsLoggedWithItsCellAndTextAndFallsBack) 
 TEST(GuardedCallTest, AnOperationThatEndsWellLogsNothing) {
     int runs = 0;
     const std::string logged = kwtest::LoggedBy([&] {
-        EXPECT_EQ(GuardedCall(GuardedFault(L"Error:GetCellColors%d,%d", 0, 0), [] { return 5; }, [] { return -1; }), 5);
-        GuardedCall(GuardedFault(L"Error:GetCellColors%d,%d", 0, 0), [&] { ++runs; });
+        EXPECT_EQ(GuardedCall(
+                      controls::CellFault(L"GetCellColors", 0, 0), [] { return 5; }, [] { return -1; }),
+                  5);
+        GuardedCall(controls::CellFault(L"GetCellColors", 0, 0), [&] { ++runs; });
     });
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(logged, "");
     // Without a result, a fault is only logged.
     EXPECT_NE(kwtest::LoggedBy([] {
-                  GuardedCall(GuardedFault(L"Error:GetCellColors%d,%d", 3, 4), [] { AfxThrowNotSupportedException(); });
+                  GuardedCall(controls::CellFault(L"GetCellColors", 3, 4), [] { AfxThrowNotSupportedException(); });
               }).find("[101] Error:GetCellColors3,4\r\n"),
+              std::string::npos);
+    // A line of its own at a level of its own.
+    EXPECT_NE(kwtest::LoggedBy([] {
+                  GuardedCall(GuardedFault([] { return CString(L"Error:Step=3"); }, 1001), [] { throw 1; });
+              }).find("[1001] Error:Step=3\r\n"),
               std::string::npos);
 }
 

@@ -121,6 +121,14 @@ TEST(SlabBeamGridTest, ModesShowOfferAndStoreThroughOneListEach) {
     EXPECT_EQ(slab.store(4, L"12"), L"12");    // mode 8 is typed here
     EXPECT_EQ(slab.store(5, L"9"), L"3");      // mode 5 without a rule: dropped
     EXPECT_EQ(slab.store(6, L""), L"");        // with a rule, an empty text is written
+
+    // The beam grid remembers what its store took, not what a mode without an editor wrote.
+    kwtest::SysDataFolder history;
+    ASSERT_TRUE(
+        CopyFileW(kwtest::SampleFolder() + L"\\sysdata\\KwSysData.kwdb", history.File(L"KwSysData.kwdb"), TRUE));
+    EXPECT_EQ(beam.store(0, L"12"), L"12");
+    EXPECT_EQ(beam.store(6, L"5"), L"5");
+    EXPECT_EQ(controls::input_history::Read(L"kd"), L"12");
 }
 
 TEST(SlabBeamGridTest, ARefusedValueIsToldAndPutBack) {

@@ -4,7 +4,6 @@
 #include <dataservice/hjd_tables.h>
 #include <frame/kw_common_ui_interface.h>
 #include <logicdata/vector_parms_table.h>
-#include <rebar_dialogs/hjd_sections.h>
 #include <resources/rebar_ids.h>
 
 #include "driver/dialog_driver.h"
@@ -167,20 +166,6 @@ SchemesRun runSchemes(const wchar_t* project, int kind, const CString& xml,
 const wchar_t kRanges[] = L"250<=B<=650|250<=H<=650";
 
 }  // namespace
-
-TEST(HjdSectionsTest, FamiliesListTheirSevenTypesAndTheOlderModeOnlyTwo) {
-    EXPECT_EQ(rebar_dialogs::hjd::FamilyOf(3), 302);
-    EXPECT_EQ(rebar_dialogs::hjd::FamilyOf(18), 104);
-    EXPECT_EQ(rebar_dialogs::hjd::FamilyOf(11), 507);
-    EXPECT_EQ(ws(rebar_dialogs::hjd::SectionList(rebar_dialogs::hjd::SectionTypesOf(19, 1))), L"类型一\\80901;类型二\\80902;");
-    EXPECT_TRUE(rebar_dialogs::hjd::SectionTypesOf(21, 1).empty());
-    EXPECT_TRUE(rebar_dialogs::hjd::SectionTypesOf(11, 2).empty());
-    const auto types = rebar_dialogs::hjd::SectionTypesOf(5, 2);
-    ASSERT_EQ(types.size(), 7u);
-    EXPECT_EQ(rebar_dialogs::hjd::KindOfSection(types, L"120722"), 6);
-    EXPECT_EQ(rebar_dialogs::hjd::KindOfSection(types, L"80904"), -1);
-    EXPECT_EQ(rebar_dialogs::hjd::KindOfSection(rebar_dialogs::hjd::SectionTypesOf(12, 2), L"120736"), 18);
-}
 
 TEST(HjdSettingTest, TheSectionTypeComesFromTheDataAndSwitchingAsksFirst) {
     std::vector<std::wstring> shown;

@@ -56,15 +56,15 @@ TEST(HjdValueRulesTest, ValuesPassTheirChecks) {
         {L"随便", L"", L"", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rebar_dialogs::hjd::ValueAccepted(c.text, c.check, c.constList), c.accepted) << ws(c.text) << " " << ws(c.check);
+        EXPECT_EQ(rebar_dialogs::hjd_value_rules::ValueAccepted(c.text, c.check, c.constList), c.accepted) << ws(c.text) << " " << ws(c.check);
 }
 
 TEST(HjdValueRulesTest, TheLongestNameIsReplacedWhateverTheOrder) {
     const std::vector<std::pair<CString, CString>> names = {
         {L"HJDK", L"后浇带宽"}, {L"B", L"梁宽"}, {L"B1", L"翼宽"}, {L"H", L"梁高"}};
-    EXPECT_EQ(ws(rebar_dialogs::hjd::ReplaceParmNames(L"HJDK/200+1", names)), L"后浇带宽/200+1");
-    EXPECT_EQ(ws(rebar_dialogs::hjd::ReplaceParmNames(L"2*(B+B1)+H", names)), L"2*(梁宽+翼宽)+梁高");
-    EXPECT_EQ(ws(rebar_dialogs::hjd::ReplaceParmNames(L"", names)), L"");
+    EXPECT_EQ(ws(rebar_dialogs::hjd_value_rules::ReplaceParmNames(L"HJDK/200+1", names)), L"后浇带宽/200+1");
+    EXPECT_EQ(ws(rebar_dialogs::hjd_value_rules::ReplaceParmNames(L"2*(B+B1)+H", names)), L"2*(梁宽+翼宽)+梁高");
+    EXPECT_EQ(ws(rebar_dialogs::hjd_value_rules::ReplaceParmNames(L"", names)), L"");
 }
 
 TEST(HjdValueRulesTest, HintsBelongToTheirRows) {
@@ -78,7 +78,7 @@ TEST(HjdValueRulesTest, HintsBelongToTheirRows) {
         {list({}), {L"", L"", L""}},
     };
     for (const auto& c : cases)
-        for (int row = 1; row <= 3; ++row) EXPECT_EQ(ws(rebar_dialogs::hjd::HintOfRow(c.hints, row)), c.rows[size_t(row - 1)]) << row;
+        for (int row = 1; row <= 3; ++row) EXPECT_EQ(ws(rebar_dialogs::hjd_value_rules::HintOfRow(c.hints, row)), c.rows[size_t(row - 1)]) << row;
 }
 
 namespace {

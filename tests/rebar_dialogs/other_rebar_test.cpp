@@ -7,6 +7,7 @@
 
 #include "diagrams/steel_diagram_manager.h"
 #include "driver/dialog_driver.h"
+#include "support/error_log.h"
 #include "support/sample_data.h"
 #include "support/strings.h"
 #include "tools/fixtures/sample_rows.h"
@@ -467,21 +468,26 @@ TEST_F(Editor, AFreeDrawingBecomesACustomisedRowAndTheWindowsAboveAPostPourStrip
         }
     };
     CKwCommonUIInterface::RegistCallBackDrawFree(&Watch::draw);
-    const int result = driver.Run(
-        [&] {
-            return CKwCommonUIInterface::Instance()->GetQtgj(L"2B20", L"", 809, figures, xmlOut, &inner, 1, L"", L"");
-        },
-        [](kwtest::Screen& screen) {
-            kwtest::DialogWindow d = screen.WaitDialog(L"柱附加箍筋设置");
-            Host::editor = d.Handle();
-            d.Click(IDC_FJGJ_DRAW);
-            EXPECT_TRUE(IsWindowVisible(d.Handle()));
-            EXPECT_TRUE(IsWindowVisible(FindWindowW(L"STATIC", L"inner")));
-            d.Click(IDC_FJGJ_ZOOM);  // the host's zoom throws: the editor comes back all the same
-            EXPECT_TRUE(IsWindowVisible(d.Handle()));
-            d.Click(IDOK);
-            d.WaitClosed();
-        });
+    int result = 0;
+    const std::string logged = kwtest::LoggedBy([&] {
+        result = driver.Run(
+            [&] {
+                return CKwCommonUIInterface::Instance()->GetQtgj(L"2B20", L"", 809, figures, xmlOut, &inner, 1, L"",
+                                                                 L"");
+            },
+            [](kwtest::Screen& screen) {
+                kwtest::DialogWindow d = screen.WaitDialog(L"柱附加箍筋设置");
+                Host::editor = d.Handle();
+                d.Click(IDC_FJGJ_DRAW);
+                EXPECT_TRUE(IsWindowVisible(d.Handle()));
+                EXPECT_TRUE(IsWindowVisible(FindWindowW(L"STATIC", L"inner")));
+                d.Click(IDC_FJGJ_ZOOM);  // the host's zoom throws: the editor comes back all the same
+                EXPECT_TRUE(IsWindowVisible(d.Handle()));
+                d.Click(IDOK);
+                d.WaitClosed();
+            });
+    });
+    EXPECT_NE(logged.find("[101] Error:ZoomCsSteel\r\n"), std::string::npos) << logged;
     EXPECT_TRUE(innerHidden);
     EXPECT_TRUE(outerShown);
     EXPECT_EQ(Host::zooms, 1);

@@ -19,8 +19,13 @@ SysDataFolder::SysDataFolder() {
     m_earlierSetting = earlier;
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
+    // A name no folder has yet: a folder that an earlier process of the same
+    // id could not remove (a file in it still open) is passed over.
     static int serial = 0;
-    m_root.Format(L"%skwtest-sysdata-%lu-%d", temp, GetCurrentProcessId(), ++serial);
+    std::error_code failed;
+    do {
+        m_root.Format(L"%skwtest-sysdata-%lu-%d", temp, GetCurrentProcessId(), ++serial);
+    } while (!std::filesystem::create_directory(m_root.GetString(), failed) && !failed);
     std::filesystem::create_directories(std::filesystem::path(m_root.GetString()) / L"sysdata");
     SetEnvironmentVariableW(kSetting, m_root);
 }

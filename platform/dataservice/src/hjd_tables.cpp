@@ -23,10 +23,8 @@ bool query(CSQLDataSet& rows, const CSQLSelect& select) {
 // Appends the main-face rows of the table whose isqtgj is the flag, in their order.
 void appendFaceRows(NDataModelDataSet* target, int isQtgj) {
     CSQLDataSet rows;
-    CSysHjdface_InfoTable layout;
-    layout.InitFieldStr();
-    for (int i = 0; i < layout.GetFieldCount(); ++i) rows.AddField(layout.GetFieldName(i), layout.GetFieldDataType(i));
-    if (!query(rows, CSQLSelect(L"SysHjdface_Info").Where(L"isqtgj", isQtgj).OrderBy(L"sortid"))) return;
+    NDataModelAddLayoutFields(rows, CSysHjdface_InfoTable::Fields);
+    if (!query(rows, CSQLSelect(L"SysHjdface_Info").Where(Face::isqtgj, isQtgj).OrderBy(L"sortid"))) return;
     rows.RowsCopy(1, rows.GetRowCount(), 0, target);
 }
 
@@ -38,9 +36,7 @@ void CSysHjdface_InfoTable::InitFieldStr() { NDataModelAddLayoutFields(*this, Fi
 
 NDataModelDataSet* CHjdDataSetOpr::GetTotalDataSet() {
     auto* set = new NDataModelDataSet;
-    for (const wchar_t* field :
-         {Scheme::FAName, Scheme::FAContent, Scheme::MainFace, Scheme::VectorParm, Scheme::VectorID})
-        set->AddField(field, DM_FIELD_WSTRING);
+    NDataModelAddLayoutFields(*set, Scheme::Fields);
     return set;
 }
 

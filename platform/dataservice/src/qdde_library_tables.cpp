@@ -26,17 +26,18 @@ NDataModelDataSet* rowsInto(std::unique_ptr<CSQLDataSet> set, int id, const CSQL
     return set->GetRowCount() > 0 ? set.release() : nullptr;
 }
 
-// The features layout; the positions of the three texts matter to the
-// item-feature dialog.
+struct Features {
+    KW_TABLE_LAYOUT(KW_QDDE_FEATURE_FIELDS);
+};
+
+struct Variables {
+    KW_TABLE_LAYOUT(KW_QDDE_VARIABLE_FIELDS);
+};
+
 template <class Set>
 std::unique_ptr<Set> featuresLayout() {
     auto set = std::make_unique<Set>();
-    set->AddField(L"ID", DM_FIELD_INTEGER);
-    set->AddField(L"parmdisplayname", DM_FIELD_WSTRING);
-    set->AddField(L"parmvalue", DM_FIELD_WSTRING);
-    set->AddField(L"listdata", DM_FIELD_WSTRING);
-    set->AddField(L"QDNumber", DM_FIELD_WSTRING);
-    set->AddField(L"output1", DM_FIELD_INTEGER);
+    NDataModelAddLayoutFields(*set, Features::Fields);
     return set;
 }
 
@@ -65,15 +66,14 @@ BOOL CAccessQDData_RuleIndex_mTable::GetQdInfo(const CString& nodeCode, CString&
 
 NDataModelDataSet* CAccessQDData_RuleIndex_mTable::GetVariableDataSet(const CString& nodeCode) {
     auto set = std::make_unique<CSQLDataSet>();
-    set->AddField(L"name", DM_FIELD_WSTRING);
-    set->AddField(L"value", DM_FIELD_WSTRING);
+    NDataModelAddLayoutFields(*set, Variables::Fields);
     return rowsInto(std::move(set), CKwDataBase::QDData,
                     CSQLSelect(L"QDRuleVariable").Where(L"nodecode", nodeCode).OrderBy(L"sortid"));
 }
 
 NDataModelDataSet* CAccessQDData_QDAttTable::GetDataSet_QDNumber(const CString& number) {
     return rowsInto(featuresLayout<CSQLDataSet>(), CKwDataBase::QDData,
-                    CSQLSelect(L"QDAtt").Where(L"QDNumber", number).OrderBy(L"sortid"));
+                    CSQLSelect(L"QDAtt").Where(Features::CFieldInfo::QDNumber, number).OrderBy(L"sortid"));
 }
 
 NDataModelDataSet* CAccessQDData_QDAttTable::GetEmptyDataSet() { return featuresLayout<NDataModelDataSet>().release(); }

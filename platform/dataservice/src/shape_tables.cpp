@@ -12,6 +12,19 @@ namespace {
 
 long g_drawingReads = 0;
 
+using Shape = CSysSteelDiagramTable::CFieldInfo;
+using Level = CSysSteelDiagram_LibTable::CFieldInfo;
+using Parameter = CSysSteelDiagram_ParamsTable::CFieldInfo;
+
+// A diagram's number and drawing, as both shape tables hold them: the rows
+// that GetSteeldiagrams reads.
+#define KW_SHAPE_DRAWING_FIELDS(FIELD) \
+    FIELD(id, L"id", DM_FIELD_INTEGER) \
+    FIELD(drawing, L"drawing", DM_FIELD_BINARY)
+struct ShapeDrawing {
+    KW_TABLE_LAYOUT(KW_SHAPE_DRAWING_FIELDS);
+};
+
 // The rows the select finds in the system database; false, with the reason
 // on the debug output, when the database cannot answer.
 bool query(CSQLDataSet& rows, const CSQLSelect& select) {
@@ -25,7 +38,7 @@ bool query(CSQLDataSet& rows, const CSQLSelect& select) {
 
 // The drawing of the first row as a new buffer (null for an empty one).
 void copyDrawing(const CSQLDataSet& rows, BYTE*& buffer, int& length) {
-    const std::vector<BYTE> drawing = rows.GetAsBinary(L"drawing", 1);
+    const std::vector<BYTE> drawing = rows.GetAsBinary(ShapeDrawing::CFieldInfo::drawing, 1);
     buffer = drawing.empty() ? nullptr : new BYTE[drawing.size()];
     std::copy(drawing.begin(), drawing.end(), buffer);
     length = int(drawing.size());
@@ -38,8 +51,8 @@ long CAccessSysData_SteelDiagramTable::GetDrawingReads() { return g_drawingReads
 BOOL CAccessSysData_SteelDiagramTable::GetSteeldiagram(int id, BYTE*& buffer, int& length) {
     ++g_drawingReads;
     CSQLDataSet rows;
-    if (!query(rows, CSQLSelect(L"SysSteelDiagram").Where(L"id", id)) || rows.GetRowCount() == 0) return FALSE;
-    if (rows.GetAsBinary(L"drawing", 1).empty()) return FALSE;
+    if (!query(rows, CSQLSelect(L"SysSteelDiagram").Where(Shape::id, id)) || rows.GetRowCount() == 0) return FALSE;
+    if (rows.GetAsBinary(ShapeDrawing::CFieldInfo::drawing, 1).empty()) return FALSE;
     copyDrawing(rows, buffer, length);
     return TRUE;
 }
@@ -71,35 +84,17 @@ BOOL CAccessSysData_CsfvectordiagramTable::GetVectorGraph(int id, int comType, i
 
 CSysSteelDiagramTable::CSysSteelDiagramTable() : CSQLDataSet(L"SysSteelDiagram") { InitFieldStr(); }
 CSysSteelDiagramTable::~CSysSteelDiagramTable() = default;
-void CSysSteelDiagramTable::InitFieldStr() {
-    if (GetFieldCount() > 0) return;
-    AddField(CFieldInfo::id, DM_FIELD_INTEGER);
-    AddField(CFieldInfo::libid, DM_FIELD_INTEGER);
-    AddField(CFieldInfo::defaultheight, DM_FIELD_INTEGER);
-    AddField(CFieldInfo::formula, DM_FIELD_WSTRING);
-}
+void CSysSteelDiagramTable::InitFieldStr() { NDataModelAddLayoutFields(*this, Fields); }
 
 CSysSteelDiagram_LibTable::CSysSteelDiagram_LibTable() : CSQLDataSet(L"SysSteelDiagram_Lib") { InitFieldStr(); }
 CSysSteelDiagram_LibTable::~CSysSteelDiagram_LibTable() = default;
-void CSysSteelDiagram_LibTable::InitFieldStr() {
-    if (GetFieldCount() > 0) return;
-    AddField(CFieldInfo::id, DM_FIELD_INTEGER);
-    AddField(CFieldInfo::libName, DM_FIELD_WSTRING);
-    AddField(CFieldInfo::parentid, DM_FIELD_INTEGER);
-    AddField(CFieldInfo::sortid, DM_FIELD_INTEGER);
-}
+void CSysSteelDiagram_LibTable::InitFieldStr() { NDataModelAddLayoutFields(*this, Fields); }
 
 CSysSteelDiagram_ParamsTable::CSysSteelDiagram_ParamsTable() : CSQLDataSet(L"SysSteelDiagram_Params") {
     InitFieldStr();
 }
 CSysSteelDiagram_ParamsTable::~CSysSteelDiagram_ParamsTable() = default;
-void CSysSteelDiagram_ParamsTable::InitFieldStr() {
-    if (GetFieldCount() > 0) return;
-    AddField(CFieldInfo::diagramid, DM_FIELD_INTEGER);
-    AddField(CFieldInfo::parmName, DM_FIELD_WSTRING);
-    AddField(CFieldInfo::ParmValue, DM_FIELD_WSTRING);
-    AddField(CFieldInfo::sortid, DM_FIELD_INTEGER);
-}
+void CSysSteelDiagram_ParamsTable::InitFieldStr() { NDataModelAddLayoutFields(*this, Fields); }
 
 namespace {
 template <class Table>
@@ -114,15 +109,14 @@ BOOL CAccessSysData_SteelDiagramTable::GetSteeldiagrams(const std::vector<int>& 
     g_drawingReads += long(ids.size());
     if (ids.empty()) return TRUE;
     CSQLDataSet rows(L"SysSteelDiagram");
-    rows.AddField(L"id", DM_FIELD_INTEGER);
-    rows.AddField(L"drawing", DM_FIELD_BINARY);
-    if (!query(rows, CSQLSelect(L"SysSteelDiagram").OrderBy(L"id"))) return FALSE;
+    NDataModelAddLayoutFields(rows, ShapeDrawing::Fields);
+    if (!query(rows, CSQLSelect(L"SysSteelDiagram").OrderBy(Shape::id))) return FALSE;
     std::vector<int> wanted(ids);
     std::sort(wanted.begin(), wanted.end());
     for (int row = 1; row <= rows.GetRowCount(); ++row) {
-        const int id = rows.GetAsInteger(0, row);
+        const int id = rows.GetAsInteger(ShapeDrawing::id_Index, row);
         if (!std::binary_search(wanted.begin(), wanted.end(), id)) continue;
-        const std::vector<BYTE> drawing = rows.GetAsBinary(1, row);
+        const std::vector<BYTE> drawing = rows.GetAsBinary(ShapeDrawing::drawing_Index, row);
         if (drawing.empty()) continue;
         auto* buffer = new BYTE[drawing.size()];
         std::copy(drawing.begin(), drawing.end(), buffer);
@@ -132,27 +126,28 @@ BOOL CAccessSysData_SteelDiagramTable::GetSteeldiagrams(const std::vector<int>& 
 }
 
 CSysSteelDiagramTable* CAccessSysData_SteelDiagramTable::GetDataSet() {
-    return queried<CSysSteelDiagramTable>(CSQLSelect(L"SysSteelDiagram").OrderBy(L"id"));
+    return queried<CSysSteelDiagramTable>(CSQLSelect(L"SysSteelDiagram").OrderBy(Shape::id));
 }
 
 CSysSteelDiagramTable* CAccessSysData_SteelDiagramTable::GetSteeldiagramDataSet(int libId) {
-    return queried<CSysSteelDiagramTable>(CSQLSelect(L"SysSteelDiagram").Where(L"libid", libId).OrderBy(L"id"));
+    return queried<CSysSteelDiagramTable>(CSQLSelect(L"SysSteelDiagram").Where(Shape::libid, libId).OrderBy(Shape::id));
 }
 
 CString CAccessSysData_SteelDiagramTable::GetFormula(int figure) {
     CSysSteelDiagramTable rows;
-    if (!query(rows, CSQLSelect(L"SysSteelDiagram").Where(L"id", figure)) || rows.GetRowCount() == 0) return CString();
-    return rows.GetAsString(CSysSteelDiagramTable::CFieldInfo::formula, 1);
+    if (!query(rows, CSQLSelect(L"SysSteelDiagram").Where(Shape::id, figure)) || rows.GetRowCount() == 0)
+        return CString();
+    return rows.GetAsString(Shape::formula, 1);
 }
 
 CSysSteelDiagram_LibTable* CAccessSysData_SteelDiagram_LibTable::GetLibDataSetFirstLevel() {
     return queried<CSysSteelDiagram_LibTable>(
-        CSQLSelect(L"SysSteelDiagram_Lib").Where(L"parentid", 0).OrderBy(L"sortid"));
+        CSQLSelect(L"SysSteelDiagram_Lib").Where(Level::parentid, 0).OrderBy(Level::sortid));
 }
 
 CSysSteelDiagram_LibTable* CAccessSysData_SteelDiagram_LibTable::GetLibDataSetChildLevel(int parentId) {
     return queried<CSysSteelDiagram_LibTable>(
-        CSQLSelect(L"SysSteelDiagram_Lib").Where(L"parentid", parentId).OrderBy(L"sortid"));
+        CSQLSelect(L"SysSteelDiagram_Lib").Where(Level::parentid, parentId).OrderBy(Level::sortid));
 }
 
 NDataModelDataSet* CAccessSysData_SteelDiagram_ParamsTable::Get_SteelJTParms_DataSet(int figure) {
@@ -161,8 +156,9 @@ NDataModelDataSet* CAccessSysData_SteelDiagram_ParamsTable::Get_SteelJTParms_Dat
     auto& set = kept[figure];
     if (!set) {
         auto rows = std::make_unique<CSysSteelDiagram_ParamsTable>();
-        if (!query(*rows, CSQLSelect(L"SysSteelDiagram_Params").Where(L"diagramid", figure).OrderBy(L"sortid")))
-            return nullptr;
+        const CSQLSelect select =
+            CSQLSelect(L"SysSteelDiagram_Params").Where(Parameter::diagramid, figure).OrderBy(Parameter::sortid);
+        if (!query(*rows, select)) return nullptr;
         set = std::move(rows);
     }
     return set.get();

@@ -82,15 +82,7 @@ CString paramsText(NDataModelDataSet* params) {
 CProject_CustomizeSteelDiagramTable::CProject_CustomizeSteelDiagramTable() : CSQLDataSet(kTableName) { InitFieldStr(); }
 CProject_CustomizeSteelDiagramTable::~CProject_CustomizeSteelDiagramTable() = default;
 
-void CProject_CustomizeSteelDiagramTable::InitFieldStr() {
-    if (GetFieldCount() > 0) return;
-    AddField(CFieldInfo::log_id, DM_FIELD_INTEGER);
-    AddField(CFieldInfo::id, DM_FIELD_WSTRING);
-    AddField(CFieldInfo::height, DM_FIELD_INTEGER);
-    AddField(CFieldInfo::formula, DM_FIELD_WSTRING);
-    AddField(CFieldInfo::formulaparams, DM_FIELD_WSTRING);
-    AddField(CFieldInfo::steeldata, DM_FIELD_BINARY);
-}
+void CProject_CustomizeSteelDiagramTable::InitFieldStr() { NDataModelAddLayoutFields(*this, Fields); }
 
 BOOL CProject_CustomizeSteelDiagramTable::DoCreateSQLTable(const std::shared_ptr<CSQLiteDatabase>& db) {
     SetTableName(kTableName);

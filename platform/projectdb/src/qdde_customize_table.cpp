@@ -7,7 +7,8 @@
 
 namespace {
 
-using Field = CProject_QddeCustomizeTable::CFieldInfo;
+using Table = CProject_QddeCustomizeTable;
+using Field = Table::CFieldInfo;
 const wchar_t kTable[] = L"QddeCustomize";
 
 std::shared_ptr<CSQLiteDatabase> projectDataBase() {
@@ -19,11 +20,7 @@ std::shared_ptr<CSQLiteDatabase> projectDataBase() {
 template <class Set>
 std::unique_ptr<Set> layout() {
     auto set = std::make_unique<Set>();
-    set->AddField(Field::qdde_id, DM_FIELD_INTEGER);
-    for (const wchar_t* text :
-         {Field::qdde_code, Field::qdde_parent, Field::qdde_level, Field::qdde_node, Field::qdde_name, Field::qdde_unit,
-          Field::qdde_attr, Field::qdde_att_content, Field::qdde_add, Field::qdde_index})
-        set->AddField(text, DM_FIELD_WSTRING);
+    NDataModelAddLayoutFields(*set, Table::Fields);
     return set;
 }
 
@@ -44,7 +41,8 @@ int CAccessProject_QddeCustomizeTable::GetMaxID() {
     auto db = projectDataBase();
     if (!db) return 0;
     CSQLDataSet ids;
-    ids.AddField(Field::qdde_id, DM_FIELD_INTEGER);
+    const NDataModelFieldDef& id = Table::Fields[Table::qdde_id_Index];
+    ids.AddField(id.name, id.type);
     if (!ids.Query(db, CSQLSelect(kTable))) return 0;
     int highest = 0;
     for (int row = 1; row <= ids.GetRowCount(); ++row)

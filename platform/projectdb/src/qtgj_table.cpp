@@ -22,10 +22,7 @@ std::shared_ptr<CSQLiteDatabase> projectDataBase() {
 
 std::unique_ptr<CSQLDataSet> layout() {
     auto set = std::make_unique<CSQLDataSet>(kTable);
-    set->AddField(Field::id, DM_FIELD_INTEGER);
-    set->AddField(Field::comtype, DM_FIELD_INTEGER);
-    set->AddField(Field::showname, DM_FIELD_WSTRING);
-    set->AddField(Field::qtgj, DM_FIELD_WSTRING);
+    NDataModelAddLayoutFields(*set, CProject_QtgjTable::Fields);
     return set;
 }
 

@@ -26,6 +26,14 @@
     FIELD(LenHitInfo, L"lenhitinfo", DM_FIELD_WSTRING) /* hint, '|' a line break */         \
     FIELD(isqtgj, L"isqtgj", DM_FIELD_INTEGER)         /* 1 for a row of other rebar */
 
+// The fields of a scheme row in index order: constant, name, type.
+#define KW_HJD_SCHEME_FIELDS(FIELD)                                                       \
+    FIELD(FAName, L"FAName", DM_FIELD_WSTRING)         /* the scheme's name */            \
+    FIELD(FAContent, L"FAContent", DM_FIELD_WSTRING)   /* width range "|" height range */ \
+    FIELD(MainFace, L"MainFace", DM_FIELD_WSTRING)     /* the rebar rows as XML */        \
+    FIELD(VectorParm, L"VectorParm", DM_FIELD_WSTRING) /* the drawing's values as XML */  \
+    FIELD(VectorID, L"VectorID", DM_FIELD_WSTRING)     /* the drawing's diagram id, decimal */
+
 class KWDATASERVICE_API CSysHjdface_InfoTable : public NDataModelDataSet {
 public:
     KW_TABLE_LAYOUT(KW_SYS_HJDFACE_INFO_FIELDS);
@@ -68,13 +76,9 @@ public:
         Kind25
     };
 
-    // The fields of a scheme row.
+    // The fields of a scheme row; their names are the struct's own constants.
     struct constdata {
-        static constexpr const wchar_t* FAName = L"FAName";          // the scheme's name
-        static constexpr const wchar_t* FAContent = L"FAContent";    // width range "|" height range
-        static constexpr const wchar_t* MainFace = L"MainFace";      // the rebar rows as XML
-        static constexpr const wchar_t* VectorParm = L"VectorParm";  // the drawing's values as XML
-        static constexpr const wchar_t* VectorID = L"VectorID";      // the drawing's diagram id, decimal
+        KW_TABLE_LAYOUT_OWN_NAMES(KW_HJD_SCHEME_FIELDS);
     };
 
     // The default schemes of the kind, their rebar rows in MainFace; a new

@@ -3,28 +3,38 @@
 
 #include <dataservice/export.h>
 
-#include <dataset/dataset.h>
+#include <dataset/table_layout.h>
 
-// The field names of a QTGJ row. The first six fields come in this order:
-// the shape grid reads the drawing field by its position.
+// The fields of a QTGJ row in index order: constant, name, type. The first
+// six keep this order: the shape grid reads the drawing field by its position.
+#define KW_QTGJ_FIELDS(FIELD)                                                        \
+    FIELD(index, L"index", DM_FIELD_WSTRING)                                         \
+    FIELD(steel_name, L"steelname", DM_FIELD_WSTRING)                                \
+    FIELD(th, L"th", DM_FIELD_WSTRING)                                               \
+    FIELD(gj, L"gj", DM_FIELD_WSTRING)                                               \
+    FIELD(jt, L"jt", DM_FIELD_WSTRING)                                               \
+    FIELD(xl, L"xl", DM_FIELD_WSTRING)                                               \
+    /* The shape's parameters: a parameter dataset as one text ("" for none yet). */ \
+    FIELD(JTParms, L"jtparms", DM_FIELD_WSTRING)                                     \
+    FIELD(JTFormula, L"jtformula", DM_FIELD_WSTRING) /* the shape's length formula */
+
+// The field names of a QTGJ row are the struct's own constants (CKW_QTGJ::gj).
 struct CKW_QTGJ {
-    static constexpr const wchar_t* index = L"index";
-    static constexpr const wchar_t* steel_name = L"steelname";
-    static constexpr const wchar_t* th = L"th";
-    static constexpr const wchar_t* gj = L"gj";
-    static constexpr const wchar_t* jt = L"jt";
-    static constexpr const wchar_t* xl = L"xl";
-    // The shape's parameters: a parameter dataset as one text ("" for none yet).
-    static constexpr const wchar_t* JTParms = L"jtparms";
-    // The shape's length formula.
-    static constexpr const wchar_t* JTFormula = L"jtformula";
+    KW_TABLE_LAYOUT_OWN_NAMES(KW_QTGJ_FIELDS);
 
     // A new, empty QTGJ dataset with the fields in order; the caller deletes it.
     KWDATASERVICE_API static NDataModelDataSet* GetDataSet();
 };
 
-// The parameter set of one shape: rows of "parmname" and "parmvalue".
+// The fields of a shape's parameter row in index order: constant, name, type.
+#define KW_JT_PARM_FIELDS(FIELD)                   \
+    FIELD(parmname, L"parmname", DM_FIELD_WSTRING) \
+    FIELD(parmvalue, L"parmvalue", DM_FIELD_WSTRING)
+
+// The parameter set of one shape: one row per parameter.
 struct CJTParmDataSet {
+    KW_TABLE_LAYOUT(KW_JT_PARM_FIELDS);
+
     // A new, empty parameter dataset; the caller deletes it.
     KWDATASERVICE_API static CKW_TranStringDataSet* GetDataSet();
 };

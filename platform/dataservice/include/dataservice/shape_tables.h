@@ -6,20 +6,33 @@
 #include <dataservice/export.h>
 
 #include <dataset/sql_dataset.h>
+#include <dataset/table_layout.h>
 #include <mfc/cstring.h>
 
 #include <vector>
 
+// The fields of each table in index order: constant, name, type.
+#define KW_SYS_STEEL_DIAGRAM_FIELDS(FIELD)                               \
+    FIELD(id, L"id", DM_FIELD_INTEGER) /* the figure number */           \
+    FIELD(libid, L"libid", DM_FIELD_INTEGER)                             \
+    /* The shape's row height in the shape grid; 0 or empty for none. */ \
+    FIELD(defaultheight, L"defaultheight", DM_FIELD_INTEGER)             \
+    FIELD(formula, L"formula", DM_FIELD_WSTRING)
+#define KW_SYS_STEEL_DIAGRAM_LIB_FIELDS(FIELD)                                 \
+    FIELD(id, L"id", DM_FIELD_INTEGER)                                         \
+    FIELD(libName, L"libName", DM_FIELD_WSTRING)                               \
+    FIELD(parentid, L"parentid", DM_FIELD_INTEGER) /* 0 for the first level */ \
+    FIELD(sortid, L"sortid", DM_FIELD_INTEGER)
+#define KW_SYS_STEEL_DIAGRAM_PARAMS_FIELDS(FIELD)                            \
+    FIELD(diagramid, L"diagramid", DM_FIELD_INTEGER) /* the figure number */ \
+    FIELD(parmName, L"parmname", DM_FIELD_WSTRING)                           \
+    FIELD(ParmValue, L"parmvalue", DM_FIELD_WSTRING)                         \
+    FIELD(sortid, L"sortid", DM_FIELD_INTEGER)
+
 // The layout of the shape library's rows (the drawing is read on its own).
 class KWDATASERVICE_API CSysSteelDiagramTable : public CSQLDataSet {
 public:
-    struct CFieldInfo {
-        static constexpr const wchar_t* id = L"id";
-        static constexpr const wchar_t* libid = L"libid";
-        // The shape's row height in the shape grid; 0 or empty for none.
-        static constexpr const wchar_t* defaultheight = L"defaultheight";
-        static constexpr const wchar_t* formula = L"formula";
-    };
+    KW_TABLE_LAYOUT(KW_SYS_STEEL_DIAGRAM_FIELDS);
     CSysSteelDiagramTable();
     ~CSysSteelDiagramTable() override;
     void InitFieldStr() override;
@@ -28,12 +41,7 @@ public:
 // The levels of the shape library.
 class KWDATASERVICE_API CSysSteelDiagram_LibTable : public CSQLDataSet {
 public:
-    struct CFieldInfo {
-        static constexpr const wchar_t* id = L"id";
-        static constexpr const wchar_t* libName = L"libName";
-        static constexpr const wchar_t* parentid = L"parentid";
-        static constexpr const wchar_t* sortid = L"sortid";
-    };
+    KW_TABLE_LAYOUT(KW_SYS_STEEL_DIAGRAM_LIB_FIELDS);
     CSysSteelDiagram_LibTable();
     ~CSysSteelDiagram_LibTable() override;
     void InitFieldStr() override;
@@ -42,12 +50,7 @@ public:
 // The named parameters of the library's shapes.
 class KWDATASERVICE_API CSysSteelDiagram_ParamsTable : public CSQLDataSet {
 public:
-    struct CFieldInfo {
-        static constexpr const wchar_t* diagramid = L"diagramid";
-        static constexpr const wchar_t* parmName = L"parmname";
-        static constexpr const wchar_t* ParmValue = L"parmvalue";
-        static constexpr const wchar_t* sortid = L"sortid";
-    };
+    KW_TABLE_LAYOUT(KW_SYS_STEEL_DIAGRAM_PARAMS_FIELDS);
     CSysSteelDiagram_ParamsTable();
     ~CSysSteelDiagram_ParamsTable() override;
     void InitFieldStr() override;

@@ -79,13 +79,22 @@ void NDataModelAddLayoutFields(NDataModelDataSetBuffer& set, const NDataModelFie
 #define KW_TABLE_LAYOUT_INDEX(constant, text, type) \
     static constexpr int constant##_Index = NDataModelLayoutIndex(Fields, text);
 
-#define KW_TABLE_LAYOUT(FIELDS)                                                    \
-    struct CFieldInfo {                                                            \
-        FIELDS(KW_TABLE_LAYOUT_NAME)                                               \
-    };                                                                             \
+#define KW_TABLE_LAYOUT_FIELDS(FIELDS)                                              \
     static constexpr NDataModelFieldDef Fields[] = {FIELDS(KW_TABLE_LAYOUT_FIELD)}; \
-    static_assert(NDataModelLayoutIsSound(Fields),                                 \
-                  "a field name is empty, holds control characters or repeats, "  \
-                  "or a type is no field type");                                   \
-    FIELDS(KW_TABLE_LAYOUT_INDEX)                                                  \
+    static_assert(NDataModelLayoutIsSound(Fields),                                  \
+                  "a field name is empty, holds control characters or repeats, "    \
+                  "or a type is no field type");                                    \
+    FIELDS(KW_TABLE_LAYOUT_INDEX)                                                   \
     static_assert(true, "")
+
+#define KW_TABLE_LAYOUT(FIELDS)      \
+    struct CFieldInfo {              \
+        FIELDS(KW_TABLE_LAYOUT_NAME) \
+    };                               \
+    KW_TABLE_LAYOUT_FIELDS(FIELDS)
+
+// As KW_TABLE_LAYOUT, for a class whose hosts name its fields as members of
+// the class itself (CKW_QTGJ::steel_name): the name constants are the class's.
+#define KW_TABLE_LAYOUT_OWN_NAMES(FIELDS) \
+    FIELDS(KW_TABLE_LAYOUT_NAME)          \
+    KW_TABLE_LAYOUT_FIELDS(FIELDS)

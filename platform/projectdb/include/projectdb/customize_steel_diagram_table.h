@@ -10,27 +10,30 @@
 #include <projectdb/export.h>
 
 #include <dataset/sql_dataset.h>
+#include <dataset/table_layout.h>
 #include <mfc/array.h>
 #include <mfc/cstring.h>
 #include <mfc/file.h>
 
 #include <memory>
 
+// The fields of the table in index order: constant, name, type.
+#define KW_PROJECT_CUSTOMIZE_STEEL_DIAGRAM_FIELDS(FIELD)                                  \
+    FIELD(log_id, L"log_id", DM_FIELD_INTEGER)                                            \
+    FIELD(id, L"id", DM_FIELD_WSTRING) /* "Z" and a number */                             \
+    /* The shape's row height in the shape grid; 0 or empty for none. */                  \
+    FIELD(height, L"height", DM_FIELD_INTEGER)                                            \
+    FIELD(formula, L"formula", DM_FIELD_WSTRING)                                          \
+    /* The formula's parameters: a dataset of "parmName"/"ParmValue" rows as one text. */ \
+    FIELD(formulaparams, L"formulaparams", DM_FIELD_WSTRING)                              \
+    FIELD(steeldata, L"steeldata", DM_FIELD_BINARY) /* the drawing */
+
 // The layout of the table, also the one table of the exchange file of
 // customised shapes.
 class KWPROJECTDB_API CProject_CustomizeSteelDiagramTable : public CSQLDataSet {
 public:
     static constexpr const wchar_t* kTableName = L"CustomizeSteelDiagram";
-    struct CFieldInfo {
-        static constexpr const wchar_t* log_id = L"log_id";
-        static constexpr const wchar_t* id = L"id";
-        // The shape's row height in the shape grid; 0 or empty for none.
-        static constexpr const wchar_t* height = L"height";
-        static constexpr const wchar_t* formula = L"formula";
-        // The formula's parameters: a dataset of "parmName"/"ParmValue" rows as one text.
-        static constexpr const wchar_t* formulaparams = L"formulaparams";
-        static constexpr const wchar_t* steeldata = L"steeldata";
-    };
+    KW_TABLE_LAYOUT(KW_PROJECT_CUSTOMIZE_STEEL_DIAGRAM_FIELDS);
 
     CProject_CustomizeSteelDiagramTable();
     ~CProject_CustomizeSteelDiagramTable() override;

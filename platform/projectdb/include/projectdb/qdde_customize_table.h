@@ -5,23 +5,26 @@
 #include <projectdb/export.h>
 
 #include <dataset/sql_dataset.h>
+#include <dataset/table_layout.h>
 #include <mfc/cstring.h>
+
+// The fields of the table in index order: constant, name, type.
+#define KW_PROJECT_QDDE_CUSTOMIZE_FIELDS(FIELD)                                                      \
+    FIELD(qdde_id, L"qdde_id", DM_FIELD_INTEGER)                                                     \
+    FIELD(qdde_code, L"qdde_code", DM_FIELD_WSTRING)     /* bill code, or the norm number */         \
+    FIELD(qdde_parent, L"qdde_parent", DM_FIELD_WSTRING) /* the code of the row's bill item */       \
+    FIELD(qdde_level, L"qdde_level", DM_FIELD_WSTRING)   /* "1" bill item, "2" norm item */          \
+    FIELD(qdde_node, L"qdde_node", DM_FIELD_WSTRING)     /* the node of the bill library */          \
+    FIELD(qdde_name, L"qdde_name", DM_FIELD_WSTRING)                                                 \
+    FIELD(qdde_unit, L"qdde_unit", DM_FIELD_WSTRING)                                                 \
+    FIELD(qdde_attr, L"qdde_attr", DM_FIELD_WSTRING)                                                 \
+    FIELD(qdde_att_content, L"qdde_att_content", DM_FIELD_WSTRING) /* the features as dataset XML */ \
+    FIELD(qdde_add, L"qdde_add", DM_FIELD_WSTRING)                                                   \
+    FIELD(qdde_index, L"qdde_index", DM_FIELD_WSTRING) /* the number shown */
 
 class CProject_QddeCustomizeTable {
 public:
-    struct CFieldInfo {
-        static constexpr const wchar_t* qdde_id = L"qdde_id";
-        static constexpr const wchar_t* qdde_code = L"qdde_code";      // bill code, or the norm number
-        static constexpr const wchar_t* qdde_parent = L"qdde_parent";  // the code of the row's bill item
-        static constexpr const wchar_t* qdde_level = L"qdde_level";    // "1" bill item, "2" norm item
-        static constexpr const wchar_t* qdde_node = L"qdde_node";      // the node of the bill library
-        static constexpr const wchar_t* qdde_name = L"qdde_name";
-        static constexpr const wchar_t* qdde_unit = L"qdde_unit";
-        static constexpr const wchar_t* qdde_attr = L"qdde_attr";
-        static constexpr const wchar_t* qdde_att_content = L"qdde_att_content";  // the features as dataset XML
-        static constexpr const wchar_t* qdde_add = L"qdde_add";
-        static constexpr const wchar_t* qdde_index = L"qdde_index";  // the number shown
-    };
+    KW_TABLE_LAYOUT(KW_PROJECT_QDDE_CUSTOMIZE_FIELDS);
 };
 
 // Built on the stack for one question about the open project.

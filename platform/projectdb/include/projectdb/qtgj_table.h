@@ -6,20 +6,20 @@
 #include <projectdb/export.h>
 
 #include <dataset/sql_dataset.h>
+#include <dataset/table_layout.h>
 #include <mfc/cstring.h>
+
+// The fields of the table in index order: constant, name, type.
+#define KW_PROJECT_QTGJ_FIELDS(FIELD)                                                                       \
+    FIELD(id, L"id", DM_FIELD_INTEGER)           /* the favourite's key, given by the one who inserts it */ \
+    FIELD(comtype, L"comtype", DM_FIELD_INTEGER) /* the component-type code; -1 for any other type */       \
+    FIELD(showname, L"showname", DM_FIELD_WSTRING)                                                          \
+    FIELD(qtgj, L"qtgj", DM_FIELD_WSTRING) /* the rows as the row set's XML */
 
 class CProject_QtgjTable {
 public:
     static constexpr const wchar_t* kTableName = L"Qtgj";
-    struct CFieldInfo {
-        // Integer: the favourite's key, given by the one who inserts it.
-        static constexpr const wchar_t* id = L"id";
-        // Integer: the component-type code; -1 for any other type.
-        static constexpr const wchar_t* comtype = L"comtype";
-        static constexpr const wchar_t* showname = L"showname";
-        // The rows as the row set's XML.
-        static constexpr const wchar_t* qtgj = L"qtgj";
-    };
+    KW_TABLE_LAYOUT(KW_PROJECT_QTGJ_FIELDS);
 };
 
 // Built on the stack for one question about the open project.

@@ -6,17 +6,21 @@
 #include <projectdb/export.h>
 
 #include <dataset/sql_dataset.h>
+#include <dataset/table_layout.h>
 #include <mfc/cstring.h>
 
-// The unit-weight table's fields; gjlx, sg and xh are named by their users.
+// The fields of the unit-weight table in index order: constant, name, type.
+#define KW_PROJECT_SPECIFIC_GRAVITY_FIELDS(FIELD)                                                \
+    FIELD(id, L"id", DM_FIELD_INTEGER)     /* the row key */                                     \
+    FIELD(gjlx, L"gjlx", DM_FIELD_INTEGER) /* the rebar type: 1 ordinary, 5 and 6 cold-rolled */ \
+    /* The diameter in tenths of a millimetre (6.5 mm is 65). */                                 \
+    FIELD(diameter, L"diameter", DM_FIELD_INTEGER)                                               \
+    FIELD(sg, L"sg", DM_FIELD_WSTRING) /* the weight per metre in kg, as text */                 \
+    FIELD(xh, L"xh", DM_FIELD_WSTRING) /* the row number shown */
+
 class CProject_SpecificGravityTable {
 public:
-    struct CFieldInfo {
-        // Integer: the row key.
-        static constexpr const wchar_t* id = L"id";
-        // Integer: the diameter in tenths of a millimetre (6.5 mm is 65).
-        static constexpr const wchar_t* diameter = L"diameter";
-    };
+    KW_TABLE_LAYOUT(KW_PROJECT_SPECIFIC_GRAVITY_FIELDS);
     static constexpr const wchar_t* TableName = L"SpecificGravity";
 };
 
@@ -44,25 +48,25 @@ public:
     KWPROJECTDB_API static CString DiameterText(int tenths);
 };
 
-// The floor joint-type table's fields.
+// The fields of the floor joint-type table in index order: constant, name,
+// type; after the diameter range, the joint-type codes per component kind.
+#define KW_PROJECT_FLOOR_DJXS_FIELDS(FIELD)                                          \
+    FIELD(id, L"id", DM_FIELD_INTEGER)                                               \
+    FIELD(zjfw, L"zjfw", DM_FIELD_WSTRING) /* the diameter range "low-high" in mm */ \
+    FIELD(jc, L"jc", DM_FIELD_WSTRING)                                               \
+    FIELD(qsx, L"qsx", DM_FIELD_WSTRING)                                             \
+    FIELD(qsp, L"qsp", DM_FIELD_WSTRING)                                             \
+    FIELD(zhu, L"zhu", DM_FIELD_WSTRING)                                             \
+    FIELD(kjl, L"kjl", DM_FIELD_WSTRING)                                             \
+    FIELD(cl, L"cl", DM_FIELD_WSTRING)                                               \
+    FIELD(ban, L"ban", DM_FIELD_WSTRING)                                             \
+    FIELD(qt, L"qt", DM_FIELD_WSTRING)                                               \
+    FIELD(sp_value, L"sp_value", DM_FIELD_WSTRING)                                   \
+    FIELD(sz_value, L"sz_value", DM_FIELD_WSTRING)
+
 class CProject_FloorDJXSTable {
 public:
-    struct CFieldInfo {
-        static constexpr const wchar_t* id = L"id";
-        // The diameter range "low-high" in mm.
-        static constexpr const wchar_t* zjfw = L"zjfw";
-        // Joint-type codes per component kind.
-        static constexpr const wchar_t* jc = L"jc";
-        static constexpr const wchar_t* qsx = L"qsx";
-        static constexpr const wchar_t* qsp = L"qsp";
-        static constexpr const wchar_t* zhu = L"zhu";
-        static constexpr const wchar_t* kjl = L"kjl";
-        static constexpr const wchar_t* cl = L"cl";
-        static constexpr const wchar_t* ban = L"ban";
-        static constexpr const wchar_t* qt = L"qt";
-        static constexpr const wchar_t* sp_value = L"sp_value";
-        static constexpr const wchar_t* sz_value = L"sz_value";
-    };
+    KW_TABLE_LAYOUT(KW_PROJECT_FLOOR_DJXS_FIELDS);
     static constexpr const wchar_t* TableName = L"FloorDJXS";
 };
 

@@ -11,42 +11,45 @@
 #include <projectdb/export.h>
 
 #include <dataset/sql_dataset.h>
+#include <dataset/table_layout.h>
 #include <mfc/array.h>
 #include <mfc/cstring.h>
 
 #include <memory>
 
+// The fields of each table in index order: constant, name, type.
+#define KW_PROJECT_FLOOR_FIELDS(FIELD)                            \
+    FIELD(id, L"id", DM_FIELD_INTEGER)                            \
+    FIELD(lcmc, L"lcmc", DM_FIELD_WSTRING) /* the floor's name */ \
+    FIELD(sortid, L"sortid", DM_FIELD_INTEGER)
+#define KW_PROJECT_COMPONENTS_FIELDS(FIELD)      \
+    FIELD(id, L"id", DM_FIELD_INTEGER)           \
+    FIELD(floorid, L"floorid", DM_FIELD_INTEGER) \
+    FIELD(comtype, L"comtype", DM_FIELD_INTEGER) \
+    FIELD(comname, L"comname", DM_FIELD_WSTRING) \
+    FIELD(showid, L"showid", DM_FIELD_INTEGER) /* the order shown within a floor and type */
+#define KW_PROJECT_COM_FOLDER_FIELDS(FIELD)              \
+    FIELD(comfolderid, L"comfolderid", DM_FIELD_INTEGER) \
+    FIELD(parentid, L"parentid", DM_FIELD_INTEGER)       \
+    FIELD(foldername, L"foldername", DM_FIELD_WSTRING)   \
+    FIELD(allowownercom, L"allowownercom", DM_FIELD_INTEGER)
+
 // Table Floor: one row per floor, in the order of its sortid.
 class CProject_FloorTable {
 public:
-    struct CFieldInfo {
-        static constexpr const wchar_t* id = L"id";
-        static constexpr const wchar_t* lcmc = L"lcmc";  // the floor's name
-        static constexpr const wchar_t* sortid = L"sortid";
-    };
+    KW_TABLE_LAYOUT(KW_PROJECT_FLOOR_FIELDS);
 };
 
 // Tables Components and Components_GJ: one row per component.
 class CProject_ComponentsTable {
 public:
-    struct CFieldInfo {
-        static constexpr const wchar_t* id = L"id";
-        static constexpr const wchar_t* floorid = L"floorid";
-        static constexpr const wchar_t* comtype = L"comtype";
-        static constexpr const wchar_t* comname = L"comname";
-        static constexpr const wchar_t* showid = L"showid";  // the order shown within a floor and type
-    };
+    KW_TABLE_LAYOUT(KW_PROJECT_COMPONENTS_FIELDS);
 };
 
 // Table ComFolder of another project file: its component folders.
 class CProject_ComFolderTable {
 public:
-    struct CFieldInfo {
-        static constexpr const wchar_t* comfolderid = L"comfolderid";
-        static constexpr const wchar_t* parentid = L"parentid";
-        static constexpr const wchar_t* foldername = L"foldername";
-        static constexpr const wchar_t* allowownercom = L"allowownercom";
-    };
+    KW_TABLE_LAYOUT(KW_PROJECT_COM_FOLDER_FIELDS);
 };
 
 // The open project's floors.
