@@ -12,6 +12,7 @@
 #include <project_dialogs/floor_gj_tree_ctrl.h>
 #include <projectdb/project_var.h>
 #include <projectdb/qdde_xmatt_table.h>
+#include <tools/fixtures/sample_rows.h>
 
 #include <objbase.h>
 
@@ -21,14 +22,7 @@ namespace demo {
 
 namespace {
 
-const wchar_t kHierarchy[] =
-    L"<Root><Groups>"
-    L"<Group Name=\"柱\" ComType=\"200\"><Type Name=\"砼柱\" ComType=\"201\"/></Group>"
-    L"<Group Name=\"基础\" ComType=\"500\">"
-    L"<Type Name=\"独立基础\" ComType=\"503\"><Sub Name=\"阶形\" ComType=\"5031\"/><Sub Name=\"坡形\" ComType=\"5032\"/></Type>"
-    L"<Type Name=\"其他\" ComType=\"1001\"/>"
-    L"</Group>"
-    L"</Groups></Root>";
+using fixtures::kHierarchy;
 
 // Sample project A with its libraries, and the sample other project, once;
 // COM for the XML DOM of the trees.
@@ -63,13 +57,7 @@ CString openItemFeatures(CWnd*) {
         features.SetAsInteger(XMAtt::Output1, row, id++ == 1 ? 1 : 0);
     }
     NDataModelDataSet variables;
-    variables.AddField(L"name", DM_FIELD_WSTRING);
-    variables.AddField(L"value", DM_FIELD_WSTRING);
-    for (auto [name, value] : {std::pair{L"土壤类别", L"一类土"}, std::pair{L"弃土运距", L"1km"}}) {
-        const int row = variables.InsertRow(0);
-        variables.SetAsString(L"name", row, name);
-        variables.SetAsString(L"value", row, value);
-    }
+    fixtures::FillBillVariables(variables);
     const int result = CKwCommonUIInterface::GetInPutFromDlg_QDDE_XMTZ(&features, &variables, L"010101001");
     CString line;
     line.Format(L"项目特征: 返回 %d, %d 条特征", result, features.GetRowCount());

@@ -13,6 +13,7 @@
 #include <diagrams/steel_diagram_manager.h>
 #include <frame/kw_common_ui_interface.h>
 #include <projectdb/project_var.h>
+#include <tools/fixtures/sample_rows.h>
 
 #include <memory>
 
@@ -137,17 +138,7 @@ const wchar_t kGridLayout[] =
     L"<Section Caption=\"数量\" ColumnName=\"xl\" Width=\"50\" Alignment=\"left\"/>"
     L"</GridHeaderFace></GridSet>";
 
-CString parmsText(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> values) {
-    std::unique_ptr<CKW_TranStringDataSet> set(CJTParmDataSet::GetDataSet());
-    for (const auto& [name, value] : values) {
-        const int row = set->InsertRow(0);
-        set->SetAsString(CJTParmDataSet::CFieldInfo::parmname, row, name);
-        set->SetAsString(CJTParmDataSet::CFieldInfo::parmvalue, row, value);
-    }
-    CString text;
-    set->SaveDataSetInfo(text);
-    return text;
-}
+using fixtures::ShapeParmsText;
 
 class CShapeGridWindow : public CSampleWindow {
 public:
@@ -163,9 +154,9 @@ public:
             const wchar_t *name, *figure, *notation, *count;
             CString parms;
         } rows[] = {
-            {L"其他钢筋1", L"4201", L"A8@100", L"2", parmsText({{L"H", L"500"}, {L"B", L"300"}})},
-            {L"其他钢筋2", L"Z1", L"C12@150", L"4", parmsText({{L"L1", L"800"}, {L"L2", L"400"}})},
-            {L"其他钢筋3", L"1001", L"C20", L"6", parmsText({{L"L", L"3600"}})},
+            {L"其他钢筋1", L"4201", L"A8@100", L"2", ShapeParmsText({{L"H", L"500"}, {L"B", L"300"}})},
+            {L"其他钢筋2", L"Z1", L"C12@150", L"4", ShapeParmsText({{L"L1", L"800"}, {L"L2", L"400"}})},
+            {L"其他钢筋3", L"1001", L"C20", L"6", ShapeParmsText({{L"L", L"3600"}})},
             {L"其他钢筋4", L"2101", L"C16", L"2", CString()},
         };
         int index = 0;

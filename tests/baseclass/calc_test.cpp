@@ -1,6 +1,8 @@
 #include <baseclass/calc.h>
 #include <baseclass/number_text.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 namespace {

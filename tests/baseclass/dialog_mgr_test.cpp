@@ -3,6 +3,7 @@
 #include "window_test_ids.h"
 
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 
 #include <baseclass/dialog_mgr.h>
 

@@ -1,5 +1,7 @@
 #include <baseclass/fun.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

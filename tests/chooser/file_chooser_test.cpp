@@ -4,6 +4,7 @@
 #include "controls/dialog_choose_file.h"
 
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>

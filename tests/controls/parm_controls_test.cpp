@@ -4,6 +4,7 @@
 
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <baseclass/fun.h>
 #include <controls/parm_control_rules.h>
@@ -15,8 +16,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-void PrintTo(const CString& text, std::ostream* out) { *out << testing::PrintToString(std::wstring(text.GetString())); }
 
 namespace {
 

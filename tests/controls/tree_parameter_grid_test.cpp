@@ -3,6 +3,7 @@
 // edited by keys and mouse, on the sample project's parameter service.
 #include "support/parameter_rows.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 #include "support/tree_grid_host.h"
 
 #include <controls/parms_value_rules.h>
@@ -14,8 +15,6 @@
 
 #include <string>
 #include <vector>
-
-void PrintTo(const CString& text, std::ostream* out) { *out << testing::PrintToString(std::wstring(text.GetString())); }
 
 namespace {
 
@@ -219,10 +218,12 @@ TEST(TreeParameterGridTest, TypedValuesAreConvertedCheckedWrittenAndReported) {
     kwtest::TreeGridHost<Grid> dialog(set, kLayout);
     kwtest::DialogDriver driver;
     CString message;
-    auto at = [&](const wchar_t* name, const wchar_t* mode) { return dialog.CellCentre(gridRowOf(name, mode), 1); };
     int focusedEditor = 0;
     CCellID afterTab;
     kwtest::DriveTreeGridHost(dialog, driver, [&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
+        auto at = [&](const wchar_t* name, const wchar_t* mode) {
+            return dialog.CellCentre(d, gridRowOf(name, mode), 1);
+        };
         d.ClickAt(IDC_TREE, at(L"kd", L"1"));
         d.Type(IDC_TREE, L"12.5");
         d.Key(VK_RETURN);
@@ -248,7 +249,7 @@ TEST(TreeParameterGridTest, TypedValuesAreConvertedCheckedWrittenAndReported) {
         d.Key(VK_TAB);  // written, and the editor of the row below opens
         focusedEditor = GetDlgCtrlID(d.FocusedWindow());
         d.Key(VK_ESCAPE);
-        afterTab = dialog.m_grid.GetFocusCell();
+        afterTab = d.OnDialogThread([&] { return dialog.m_grid.GetFocusCell(); });
         d.Key(VK_RIGHT);  // the arrows left and right do nothing
         d.Key(VK_TAB);    // Tab moves down
     });

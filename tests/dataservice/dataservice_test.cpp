@@ -7,13 +7,15 @@
 #include <projectdb/project_info_table.h>
 #include <projectdb/project_var.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 CString sample(const wchar_t* relative) { return KwMfc::Fun::GetSysDataPath() + relative; }
 

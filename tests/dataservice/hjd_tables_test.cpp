@@ -3,6 +3,8 @@
 #include <dataservice/connect_manager.h>
 #include <dataservice/hjd_tables.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 using Scheme = CHjdDataSetOpr::constdata;
 using Face = CSysHjdface_InfoTable::CFieldInfo;

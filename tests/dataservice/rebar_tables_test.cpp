@@ -7,13 +7,15 @@
 #include <projectdb/kw_com_params_opr.h>
 #include <projectdb/rebar_tables.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 class RebarTablesTest : public ::testing::Test {
 protected:

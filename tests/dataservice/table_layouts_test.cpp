@@ -15,6 +15,8 @@
 #include <projectdb/rebar_tables.h>
 #include <projectdb/structure_tables.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,7 +26,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 struct Field {
     const wchar_t* name;

@@ -2,6 +2,8 @@
 // numbering, sorting, filtering and record copies.
 #include <dataset/dataset.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 // A dataset with fields id (integer) and name (text) and the given rows.
 std::unique_ptr<NDataModelDataSet> idNameSet(const std::vector<std::pair<int, const wchar_t*>>& rows) {

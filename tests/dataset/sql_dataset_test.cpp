@@ -2,6 +2,8 @@
 // failed updates that keep every edit, and the forward cursor.
 #include <dataset/sql_dataset.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 const wchar_t kSchema[] =
     L"CREATE TABLE SpecificGravity (id INTEGER PRIMARY KEY, gjlx INTEGER NOT NULL, diameter INTEGER, sg TEXT, "

@@ -2,6 +2,8 @@
 // table of bad inputs that must leave the dataset as it was.
 #include <dataset/dataset.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 std::wstring xmlOf(const NDataModelBaseDataSet& set) {
     CString xml;

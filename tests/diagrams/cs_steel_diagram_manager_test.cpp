@@ -7,6 +7,7 @@
 #include "frame/opener.h"
 #include "resources/resource.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <dataservice/connect_manager.h>

@@ -6,6 +6,7 @@
 
 #include "support/error_log.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 #include "support/view_host.h"
 
 #include <logicdata/vector_parms_table.h>

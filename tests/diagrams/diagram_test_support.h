@@ -1,6 +1,7 @@
 // Parametric views loaded with the test drawings and the shape sources.
 #pragma once
 
+#include "support/strings.h"
 #include "support/view_host.h"
 
 #include <diagrams/vector_view_parm_parms.h>

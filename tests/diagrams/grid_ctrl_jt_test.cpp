@@ -7,6 +7,8 @@
 #include "resources/resource.h"
 #include "support/grid_host_dialog.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
+#include "tools/fixtures/sample_rows.h"
 
 #include <dataservice/qtgj.h>
 #include <vectorview/drawables.h>
@@ -29,17 +31,7 @@ const wchar_t kLayout[] =
     L"</GridHeaderFace></GridSet>";
 constexpr int kDrawingX = 30 + 60 + 40 + 60 + 75;  // the middle of the drawing column
 
-CString parmsText(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> values) {
-    std::unique_ptr<CKW_TranStringDataSet> set(CJTParmDataSet::GetDataSet());
-    for (const auto& [name, value] : values) {
-        const int row = set->InsertRow(0);
-        set->SetAsString(L"parmname", row, name);
-        set->SetAsString(L"parmvalue", row, value);
-    }
-    CString text;
-    set->SaveDataSetInfo(text);
-    return text;
-}
+using fixtures::ShapeParmsText;
 
 // QTGJ rows, one per drawing id, the first with saved parameters.
 std::unique_ptr<NDataModelDataSet> rows(std::initializer_list<const wchar_t*> ids) {
@@ -49,7 +41,7 @@ std::unique_ptr<NDataModelDataSet> rows(std::initializer_list<const wchar_t*> id
         set->SetAsString(CKW_QTGJ::th, row, id);
         set->SetAsString(CKW_QTGJ::jt, row, id);
     }
-    set->SetAsString(CKW_QTGJ::JTParms, 1, parmsText({{L"H", L"500"}, {L"B", L"300"}}));
+    set->SetAsString(CKW_QTGJ::JTParms, 1, ShapeParmsText({{L"H", L"500"}, {L"B", L"300"}}));
     set->SetAsString(CKW_QTGJ::JTFormula, 1, L"2*(H+B)");
     return set;
 }
@@ -117,9 +109,11 @@ void mouseAt(kwtest::DialogWindow& d, int x, int y, bool twice) {
     }
 }
 
-int rowMiddle(kwtest::GridHost<CGridCtrl_JT>& dialog, int row) {
-    return dialog.m_grid.GetHeaderHeight() + dialog.m_grid.GetRowsHeight(0, row - 1) +
-           dialog.m_grid.GetRowHeight(row) / 2;
+int rowMiddle(kwtest::DialogWindow& d, kwtest::GridHost<CGridCtrl_JT>& dialog, int row) {
+    return d.OnDialogThread([&] {
+        return dialog.m_grid.GetHeaderHeight() + dialog.m_grid.GetRowsHeight(0, row - 1) +
+               dialog.m_grid.GetRowHeight(row) / 2;
+    });
 }
 
 TEST_F(ShapeGrid, DrawnRowsPaintTheirShapes) {
@@ -131,12 +125,12 @@ TEST_F(ShapeGrid, DrawnRowsPaintTheirShapes) {
         HWND grid = d.Control(IDC_GRID);
         RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         HDC dc = GetDC(grid);
-        const int top = dialog.m_grid.GetHeaderHeight();
+        const int top = d.OnDialogThread([&] { return dialog.m_grid.GetHeaderHeight(); });
         for (int y = top + 2; y < top + 200 - 2; ++y)
             for (int x = 30 + 60 + 40 + 60 + 2; x < 30 + 60 + 40 + 60 + 148; ++x)
                 if (GetPixel(dc, x, y) == RGB(0, 0, 0)) ++inked;
         ReleaseDC(grid, dc);
-        belowLast = dialog.m_grid.GetRowAt(kDrawingX, top + 200 + 5);
+        belowLast = d.OnDialogThread([&] { return dialog.m_grid.GetRowAt(kDrawingX, top + 200 + 5); });
     });
     EXPECT_GT(inked, 100);
     EXPECT_EQ(belowLast, -1);
@@ -162,7 +156,7 @@ TEST_F(ShapeGrid, ADoubleClickOnADrawingEditsTheRowsShape) {
         dialog.m_setUp = [&](CGridCtrl_JT& grid) { grid.SetDataSet(2, 4, set.get()); };
         kwtest::DialogDriver driver;
         kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
-            mouseAt(d, kDrawingX, rowMiddle(dialog, 0), true);
+            mouseAt(d, kDrawingX, rowMiddle(d, dialog, 0), true);
             kwtest::DialogWindow editor = screen.WaitDialog(L"参数修改");
             // The row's own formula, not the library's.
             EXPECT_EQ(editor.Text(IDC_STEELPARM_FORMULA), L"2*(H+B)");
@@ -173,13 +167,13 @@ TEST_F(ShapeGrid, ADoubleClickOnADrawingEditsTheRowsShape) {
             editor.WaitClosed();
 
             // A row without a figure number says so and opens nothing.
-            mouseAt(d, kDrawingX, rowMiddle(dialog, 1), true);
+            mouseAt(d, kDrawingX, rowMiddle(d, dialog, 1), true);
             kwtest::MessageBoxWindow box = screen.WaitMessageBox();
             EXPECT_EQ(box.Text(), L"请先输入图号！");
             box.Answer(IDOK);
         });
         if (ok) {
-            EXPECT_EQ(set->GetAsString(CKW_QTGJ::JTParms, 1), parmsText({{L"B", L"350"}, {L"H", L"500"}}));
+            EXPECT_EQ(set->GetAsString(CKW_QTGJ::JTParms, 1), ShapeParmsText({{L"B", L"350"}, {L"H", L"500"}}));
             EXPECT_EQ(set->GetAsString(CKW_QTGJ::JTFormula, 1), L"2*(H+B)+50");
         } else {
             EXPECT_EQ(set->GetAsString(CKW_QTGJ::JTParms, 1), savedParms);

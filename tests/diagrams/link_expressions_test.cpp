@@ -1,6 +1,8 @@
 // The grammar of link expressions and the substitution of parameter names.
 #include <diagrams/link_expressions.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <map>

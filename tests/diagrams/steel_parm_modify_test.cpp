@@ -8,10 +8,12 @@
 #include "frame/opener.h"
 #include "resources/resource.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 #include "support/view_host.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -146,11 +148,14 @@ TEST(EditorDrawing, AValueEditedOnTheDrawingReachesTheRows) {
         [&](kwtest::Screen& screen) {
             kwtest::DialogWindow d = screen.WaitDialog(L"参数修改");
             // The text B on the drawing, where the user clicks it.
-            CTextParm* b = kwtest::textParm(editor->m_view, L"B");
-            ASSERT_NE(b, nullptr);
-            const CPoint at = kwtest::centreOf(editor->m_view, *b);
-            PostMessageW(d.Control(IDC_STEELPARM_VIEW), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-            PostMessageW(d.Control(IDC_STEELPARM_VIEW), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+            const std::optional<CPoint> at = d.OnDialogThread([&]() -> std::optional<CPoint> {
+                CTextParm* b = kwtest::textParm(editor->m_view, L"B");
+                if (!b) return std::nullopt;
+                return kwtest::centreOf(editor->m_view, *b);
+            });
+            ASSERT_TRUE(at.has_value());
+            PostMessageW(d.Control(IDC_STEELPARM_VIEW), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at->x, at->y));
+            PostMessageW(d.Control(IDC_STEELPARM_VIEW), WM_LBUTTONUP, 0, MAKELPARAM(at->x, at->y));
             for (UINT key : {UINT(VK_BACK), UINT('3'), UINT('2'), UINT('0'), UINT(VK_RETURN)}) d.Key(key);
             d.Click(IDOK);
             d.WaitClosed();

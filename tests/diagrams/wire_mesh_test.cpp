@@ -6,6 +6,7 @@
 
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 struct Chosen {
     int result;

@@ -1,4 +1,5 @@
 // CFaceRecorder: dialog states kept per section in the system-data folder.
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include "frame/face_recorder.h"

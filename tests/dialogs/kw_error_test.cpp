@@ -1,4 +1,5 @@
 // KWERROR::PrintInfo appends one line per call to the log of the system-data folder.
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <kernel/kw_error.h>

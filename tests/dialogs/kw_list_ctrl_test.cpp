@@ -2,6 +2,7 @@
 // convenience forms build the records themselves. The messages are recorded
 // on their way into a real list control, which still keeps the items.
 #include "frame/kw_list_ctrl.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 

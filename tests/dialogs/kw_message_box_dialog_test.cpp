@@ -1,5 +1,6 @@
 // The five-button message box, opened through the facade as a host opens it.
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 
 #include "frame/kw_common_ui_interface.h"
 #include "resources/resource.h"

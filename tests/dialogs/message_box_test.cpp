@@ -1,6 +1,7 @@
 // UIFunction::KWMessageBox: a real system box whose empty caption is the
 // short software name, answered through the driver.
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <logicdata/message_box.h>

@@ -1,6 +1,7 @@
 // The one-line text dialogs through their openers: the facade's ShowDlg and
 // the UIFunction launchers.
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include "frame/kw_common_ui_interface.h"

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace kwtest {
 
@@ -19,11 +21,20 @@ namespace {
 // Posted to the helper window after an action, with a number: when it is
 // handled, every message posted before it has been handled too.
 constexpr UINT kBarrierMessage = WM_APP + 0x3A1;
+// Posted to the helper window with the number of the code the script hands
+// over: the program's thread runs the code when it handles the message.
+constexpr UINT kRunCodeMessage = WM_APP + 0x3A2;
 
-// What the helper window shares with the script: the last barrier handled.
+// What the helper window shares with the script: the last barrier handled,
+// and the code handed over to the program's thread with what became of it.
 struct Barrier {
     std::atomic<WPARAM> handled{0};
     HANDLE signal = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    std::mutex mutex;
+    WPARAM codeNumber = 0;
+    std::function<void()> code;      // until the program's thread takes it, or the script withdraws it
+    std::exception_ptr raised;       // what the code raised
+    std::atomic<WPARAM> codeRan{0};  // the number of the last code that ran
     ~Barrier() { CloseHandle(signal); }
 };
 constexpr DWORD kPollMilliseconds = 10;
@@ -119,6 +130,28 @@ LRESULT CALLBACK helperProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     if (message == kBarrierMessage) {
         auto* barrier = reinterpret_cast<Barrier*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         barrier->handled = wParam;
+        SetEvent(barrier->signal);
+        return 0;
+    }
+    if (message == kRunCodeMessage) {
+        auto* barrier = reinterpret_cast<Barrier*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        std::function<void()> code;
+        {
+            std::lock_guard<std::mutex> lock(barrier->mutex);
+            if (barrier->codeNumber == wParam) std::swap(code, barrier->code);
+        }
+        if (!code) return 0;  // the script gave up waiting for it
+        std::exception_ptr raised;
+        try {
+            code();
+        } catch (...) {
+            raised = std::current_exception();  // raised again on the script's thread
+        }
+        {
+            std::lock_guard<std::mutex> lock(barrier->mutex);
+            barrier->raised = raised;
+        }
+        barrier->codeRan = wParam;
         SetEvent(barrier->signal);
         return 0;
     }
@@ -251,6 +284,38 @@ public:
                 abort("the program did not handle its messages within " + std::to_string(m_wait) + " ms");
             WaitForSingleObject(m_barrier.signal, kPollMilliseconds);
         }
+    }
+
+    // Runs the code on the program's thread when that thread next handles
+    // its messages, and waits until it has run; what it raised is raised here.
+    void runOnProgramThread(std::function<void()> code) {
+        const WPARAM number = ++m_codesPosted;
+        {
+            std::lock_guard<std::mutex> lock(m_barrier.mutex);
+            m_barrier.codeNumber = number;
+            m_barrier.code = std::move(code);
+            m_barrier.raised = nullptr;
+        }
+        if (!PostMessageW(m_helper, kRunCodeMessage, number, 0)) {
+            withdrawCode();
+            abort("could not hand code over to the program's thread");
+        }
+        const ULONGLONG deadline = GetTickCount64() + m_wait;
+        while (m_barrier.codeRan < number) {
+            if (GetTickCount64() > deadline) {
+                if (withdrawCode())
+                    abort("the program's thread did not come to run the code within " + std::to_string(m_wait) + " ms");
+                // The code runs and holds the script's references: the script cannot go on without it.
+                giveUp("the code run on the program's thread did not return within " + std::to_string(m_wait) + " ms");
+            }
+            WaitForSingleObject(m_barrier.signal, kPollMilliseconds);
+        }
+        std::exception_ptr raised;
+        {
+            std::lock_guard<std::mutex> lock(m_barrier.mutex);
+            std::swap(raised, m_barrier.raised);
+        }
+        if (raised) std::rethrow_exception(raised);
     }
 
     CString textOf(HWND window) {
@@ -416,6 +481,14 @@ private:
         }
     }
 
+    // Takes back code the program's thread has not started; false when it has.
+    bool withdrawCode() {
+        std::lock_guard<std::mutex> lock(m_barrier.mutex);
+        const bool waiting = m_barrier.code != nullptr;
+        m_barrier.code = nullptr;
+        return waiting;
+    }
+
     // Nothing more can be done without hanging the run: report and end the program.
     [[noreturn]] void giveUp(const std::string& failure) {
         fprintf(stderr, "dialog driver: %s; the test program ends here\n", failure.c_str());
@@ -433,6 +506,7 @@ private:
     const DWORD m_uiThread;
     Barrier m_barrier;
     WPARAM m_barriersPosted = 0;
+    WPARAM m_codesPosted = 0;
     HWND m_helper;
     HANDLE m_worker = nullptr;
     std::atomic<bool> m_codeReturned{false};
@@ -503,6 +577,34 @@ std::vector<CString> DialogWindow::Items(int id) const {
 int DialogWindow::Selection(int id) const {
     const ListMessages& m = ClassName(id).CompareNoCase(L"ComboBox") == 0 ? kCombo : kList;
     return int(m_session->send(Control(id), m.getSelection));
+}
+
+std::vector<TreeItem> DialogWindow::TreeItems(int id) const {
+    HWND tree = Control(id);
+    auto next = [&](HTREEITEM item, UINT relation) {
+        return reinterpret_cast<HTREEITEM>(
+            m_session->send(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+    };
+    std::vector<TreeItem> items;
+    // The items still to read, the next one last, with their depths.
+    std::vector<std::pair<HTREEITEM, int>> pending;
+    if (HTREEITEM root = next(nullptr, TVGN_ROOT)) pending.emplace_back(root, 0);
+    while (!pending.empty()) {
+        const auto [handle, depth] = pending.back();
+        pending.pop_back();
+        wchar_t text[260] = L"";
+        TVITEMW data{};
+        data.mask = TVIF_TEXT | TVIF_STATE;
+        data.hItem = handle;
+        data.pszText = text;
+        data.cchTextMax = 260;
+        data.stateMask = TVIS_STATEIMAGEMASK;
+        m_session->send(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+        items.push_back({handle, text, depth, int((data.state & TVIS_STATEIMAGEMASK) >> 12)});
+        if (HTREEITEM sibling = next(handle, TVGN_NEXT)) pending.emplace_back(sibling, depth);
+        if (HTREEITEM child = next(handle, TVGN_CHILD)) pending.emplace_back(child, depth + 1);
+    }
+    return items;
 }
 
 namespace {
@@ -589,6 +691,10 @@ void DialogWindow::DoubleClickAt(int id, POINT point) {
     m_session->post(control, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
     m_session->postWhileAlive(control, WM_LBUTTONUP, 0, at);
     m_session->sync();
+}
+
+void DialogWindow::RunOnDialogThread(std::function<void()> code) const {
+    m_session->runOnProgramThread(std::move(code));
 }
 
 void DialogWindow::Close() {

@@ -18,6 +18,13 @@
 //                               dialog.WaitClosed();
 //                           });
 //
+// The dialog's window objects (the dialog's members, a grid's object) belong
+// to the code's thread, which paints and handles messages all the while: the
+// script calls them only through OnDialogThread, which runs a piece of the
+// script on that thread and waits for it:
+//
+//   CGridCell focused = d.OnDialogThread([&] { return dialog.m_grid.GetCellFocused(); });
+//
 // Every system message box the code shows is caught (it is a "#32770"
 // window without the layer's window procedure, and not a file dialog),
 // recorded with its text, caption, buttons and flags, and answered with the
@@ -31,8 +38,12 @@
 
 #include <mfc/cstring.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace kwtest {
@@ -46,6 +57,14 @@ struct MessageBoxRecord {
     std::vector<int> buttons;  // ids of the buttons offered (IDOK, IDYES, ...), in id order
     UINT flags = 0;            // the MB_ button set and icon the box shows
     bool expected = false;     // the script waited for it
+};
+
+// An item of a tree control, as the script reads it.
+struct TreeItem {
+    HTREEITEM handle = nullptr;
+    CString text;
+    int depth = 0;       // 0 for a root item
+    int stateImage = 0;  // the index of its state image (with check boxes 1 unticked, 2 ticked); 0 for none
 };
 
 // A dialog of the code under test, as the script sees it. Every call fails
@@ -75,6 +94,9 @@ public:
     // Entries and current selection of a combo box or list box.
     std::vector<CString> Items(int id) const;
     int Selection(int id) const;
+    // Every item of a tree control, folded or not: each after its parent and
+    // before its next sibling, as the tree lists them from the top.
+    std::vector<TreeItem> TreeItems(int id) const;
 
     // Focuses the control as a click would, selects its text and types the
     // new one character by character; an empty text deletes the old one.
@@ -99,7 +121,25 @@ public:
     // Waits until the dialog window is gone.
     void WaitClosed();
 
+    // Runs the code on the dialog's thread, between two of the messages the
+    // program handles there (after every action posted before it), and waits
+    // until it has run; returns a copy of what the code returns and raises
+    // what it raised. The code must not open windows.
+    template <class Code>
+    std::remove_cvref_t<std::invoke_result_t<Code&>> OnDialogThread(Code&& code) const {
+        using Result = std::remove_cvref_t<std::invoke_result_t<Code&>>;
+        if constexpr (std::is_void_v<Result>) {
+            RunOnDialogThread(code);
+        } else {
+            std::optional<Result> result;
+            RunOnDialogThread([&] { result.emplace(code()); });
+            return std::move(*result);
+        }
+    }
+
 private:
+    void RunOnDialogThread(std::function<void()> code) const;
+
     Session* m_session;
     HWND m_window;
     CString m_caption;

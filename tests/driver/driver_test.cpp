@@ -4,11 +4,18 @@
 #include "driver_test_ids.h"
 
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 
 #include <mfc/afx.h>
+#include <mfc/controls.h>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -16,6 +23,8 @@ namespace {
 // fail on a window must see it first, so they keep the full wait: a loaded
 // machine can take longer than the short one to show a box or a file dialog.
 constexpr DWORD kShortWait = 400;
+// How long a dialog stays busy with one message, for the run that waits for it in vain.
+constexpr DWORD kBusyFor = 2500;
 
 int askQuestion() { return MessageBoxW(nullptr, L"是否删除", L"提示", MB_YESNO | MB_ICONQUESTION); }
 
@@ -83,6 +92,101 @@ TEST(DialogDriverTest, KeysThatCloseTheDialogCloseItEveryTime) {
             ASSERT_EQ(result, c.result);
         }
     }
+}
+
+// Code the script hands to the dialog runs on the dialog's thread, after the
+// input posted before it, and what it returns or raises comes back.
+TEST(DialogDriverTest, CodeHandedToTheDialogRunsOnItsThreadAfterTheInputBeforeIt) {
+    CDialog dialog(IDD_KEYS);
+    const DWORD dialogThread = GetCurrentThreadId();
+    DWORD scriptThread = 0, ranOn = 0;
+    CString typed;
+    bool raisedInScript = false;
+    kwtest::DialogDriver driver;
+    INT_PTR result = driver.Run(
+        [&] { return dialog.DoModal(); },
+        [&](kwtest::Screen& screen) {
+            kwtest::DialogWindow d = screen.WaitDialog(L"按键");
+            scriptThread = GetCurrentThreadId();
+            ranOn = d.OnDialogThread([] { return GetCurrentThreadId(); });
+            // Typed but not waited for: the code still comes after it.
+            PostMessageW(d.Control(IDC_KEYS_TEXT), WM_CHAR, L'7', 1);
+            typed = d.OnDialogThread([&] { return dialog.GetDlgItem(IDC_KEYS_TEXT)->GetWindowText(); });
+            try {
+                d.OnDialogThread([] { throw std::runtime_error("raised on the dialog's thread"); });
+            } catch (const std::runtime_error&) {
+                raisedInScript = true;
+            }
+            d.Click(IDOK);
+            d.WaitClosed();
+        });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(ranOn, dialogThread);
+    EXPECT_NE(scriptThread, dialogThread);
+    EXPECT_EQ(typed, L"7");
+    EXPECT_TRUE(raisedInScript);
+}
+
+// A dialog busy with a message does not come to the code in time: the wait
+// fails, and the code, which holds the script's references, does not run
+// when the dialog handles its messages again.
+TEST(DialogDriverTest, CodeTheDialogDoesNotComeToInTimeFailsTheWaitAndNeverRuns) {
+    class SlowDialog : public CDialog {
+    public:
+        SlowDialog() : CDialog(IDD_KEYS) {}
+        void OnOK() override { Sleep(kBusyFor); }  // and stays open
+    } dialog;
+    bool ran = false;
+    kwtest::DialogDriver driver({kBusyFor / 2});
+    INT_PTR result = 0;
+    EXPECT_NONFATAL_FAILURE(result = driver.Run([&] { return dialog.DoModal(); },
+                                                [&](kwtest::Screen& screen) {
+                                                    kwtest::DialogWindow d = screen.WaitDialog(L"按键");
+                                                    PostMessageW(d.Handle(), WM_COMMAND, IDOK, 0);
+                                                    d.OnDialogThread([&] { ran = true; });
+                                                }),
+                            "the program's thread did not come to run the code");
+    EXPECT_EQ(result, IDCANCEL);  // closed by the driver
+    EXPECT_FALSE(ran);
+}
+
+// A tree is read whole, folded branches too, in the order it lists its
+// items, with each item's depth and check box.
+TEST(DialogDriverTest, ATreeIsReadWithEveryItemsDepthAndCheckBox) {
+    constexpr int kTree = 2001;
+    class TreeDialog : public CDialog {
+    public:
+        TreeDialog() : CDialog(IDD_KEYS) {}
+        BOOL OnInitDialog() override {
+            CDialog::OnInitDialog();
+            m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_CHECKBOXES, CRect(0, 0, 100, 40), this, kTree);
+            HTREEITEM floor = m_tree.InsertItem(L"一层");
+            m_tree.InsertItem(L"框架梁", m_tree.InsertItem(L"梁", floor));
+            m_column = m_tree.InsertItem(L"柱", floor);
+            m_tree.InsertItem(L"二层");
+            return TRUE;
+        }
+        CTreeCtrl m_tree;
+        HTREEITEM m_column = nullptr;
+    } dialog;
+    std::vector<kwtest::TreeItem> items;
+    kwtest::DialogDriver driver;
+    driver.Run([&] { return dialog.DoModal(); },
+               [&](kwtest::Screen& screen) {
+                   kwtest::DialogWindow d = screen.WaitDialog(L"按键");
+                   // Ticked once the tree has painted: it sets up its check boxes on the way.
+                   RedrawWindow(d.Control(kTree), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+                   d.OnDialogThread([&] { dialog.m_tree.SetCheck(dialog.m_column, TRUE); });
+                   items = d.TreeItems(kTree);
+                   d.Click(IDOK);
+                   d.WaitClosed();
+               });
+    std::vector<std::tuple<std::wstring, int, int>> seen;
+    for (const kwtest::TreeItem& item : items) seen.emplace_back(item.text.GetString(), item.depth, item.stateImage);
+    EXPECT_EQ(seen, (std::vector<std::tuple<std::wstring, int, int>>{
+                        {L"一层", 0, 1}, {L"梁", 1, 1}, {L"框架梁", 2, 1}, {L"柱", 1, 2}, {L"二层", 0, 1}}));
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[3].handle, dialog.m_column);
 }
 
 // The system's Open dialog, as a host would show it without the layer.

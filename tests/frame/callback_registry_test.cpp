@@ -1,4 +1,5 @@
 #include "frame/ui_common_callback.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 

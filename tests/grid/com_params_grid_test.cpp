@@ -3,6 +3,7 @@
 #include "support/grid_host_dialog.h"
 #include "support/parameter_rows.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <controls/grid_ctrl_com_params.h>
 #include <dataservice/sys_com_params_set_table.h>
@@ -12,8 +13,6 @@
 
 #include <string>
 #include <vector>
-
-void PrintTo(const CString& text, std::ostream* out);
 
 namespace {
 

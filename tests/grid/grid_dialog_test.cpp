@@ -1,6 +1,7 @@
 // The grid framework as a user meets it: a real grid in a real dialog,
 // driven with keys, typed characters and mouse clicks.
 #include "support/grid_host_dialog.h"
+#include "support/strings.h"
 
 #include <grid/dataset_grid.h>
 #include <mfc/afx.h>
@@ -279,8 +280,10 @@ TEST(GridScrollTest, MovingToAColumnOutOfSightScrollsItIn) {
     kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
         d.Type(IDC_GRID, L"");
         d.Key(VK_RIGHT);
-        left = dialog.m_grid.GetColumnLeft(kCount);
-        right = dialog.m_grid.GetColumnRight(kCount);
+        d.OnDialogThread([&] {
+            left = dialog.m_grid.GetColumnLeft(kCount);
+            right = dialog.m_grid.GetColumnRight(kCount);
+        });
     });
     EXPECT_EQ(dialog.m_focused, CGridCell(kCount, 0));
     EXPECT_GE(left, 0);
@@ -327,16 +330,18 @@ TEST(GridScrollTest, RowsOfTheirOwnHeightsPaintHitAndScrollAsWholeRows) {
     kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
         // Row 1 is twice as high: its lower half is row 1, the band after it row 2.
         clickAt(d, 10, kHeaderHeight + kRowHeight + 3 * kRowHeight / 2);
-        rowUnder = dialog.m_grid.GetRow();
+        rowUnder = d.OnDialogThread([&] { return dialog.m_grid.GetRow(); });
         clickAt(d, 10, kHeaderHeight + 3 * kRowHeight + kRowHeight / 2);
-        rowAfter = dialog.m_grid.GetRow();
+        rowAfter = d.OnDialogThread([&] { return dialog.m_grid.GetRow(); });
         PostMessageW(d.Control(IDC_GRID), WM_VSCROLL, SB_LINEDOWN, 0);
         PostMessageW(d.Control(IDC_GRID), WM_VSCROLL, SB_LINEDOWN, 0);
         d.Key(VK_SHIFT);
         // Two lines down: row 2 is on top, whatever the height of row 1.
-        EXPECT_EQ(dialog.m_grid.GetTopRow(), 2);
-        EXPECT_EQ(dialog.m_grid.GetRowTopBottom(2).top, kHeaderHeight);
-        EXPECT_EQ(dialog.m_grid.GetRowAt(10, kHeaderHeight + 1), 2);
+        d.OnDialogThread([&] {
+            EXPECT_EQ(dialog.m_grid.GetTopRow(), 2);
+            EXPECT_EQ(dialog.m_grid.GetRowTopBottom(2).top, kHeaderHeight);
+            EXPECT_EQ(dialog.m_grid.GetRowAt(10, kHeaderHeight + 1), 2);
+        });
     });
     EXPECT_EQ(rowUnder, 1);
     EXPECT_EQ(rowAfter, 2);

@@ -1,6 +1,7 @@
 // The in-place editor as a user meets it while typing: which keys stay in
 // it, and a grid that completes typed text through its text box.
 #include "support/grid_host_dialog.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ KeysSeen editWithKeys(Column column, std::initializer_list<UINT> keys) {
         for (UINT key : keys) d.Key(key);
         d.Key('X');
         d.Key(VK_RETURN);
-        seen.focus = grid.GetCellFocused();
+        seen.focus = d.OnDialogThread([&] { return grid.GetCellFocused(); });
     });
     return seen;
 }

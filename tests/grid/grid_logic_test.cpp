@@ -4,6 +4,8 @@
 #include <grid/grid_layout.h>
 #include <grid/value_list.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

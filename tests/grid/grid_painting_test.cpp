@@ -2,6 +2,7 @@
 // options, the flat and the raised fixed part, the indents and the
 // formatted-text option; and columns that the user sizes in the header.
 #include "support/grid_host_dialog.h"
+#include "support/strings.h"
 
 #include <controls/grid_ctrl_parms_value.h>
 #include <dataservice/sys_com_params_set_table.h>
@@ -207,7 +208,7 @@ TEST(GridPaintingTest, TheParameterGridsFixedPartFollowsItsRowsOwnHeights) {
     kwtest::GridHost<CGridCtrl_ParmsValue> dialog(set, layout);
     int tall = 0;
     kwtest::DriveGridHost(dialog, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
-        tall = dialog.m_grid.GetRowHeight(0);
+        tall = d.OnDialogThread([&] { return dialog.m_grid.GetRowHeight(0); });
         const Shot shot(d.Control(IDC_GRID));
         EXPECT_EQ(shot.At(20, kHeader + tall - 2), kLine);  // below the tall row
         EXPECT_NE(shot.At(20, kHeader + kRow - 2), kLine);  // where a row of the default height would end
@@ -267,7 +268,9 @@ TEST(GridColumnSizingTest, TheUserDragsAColumnsEdgeInTheHeaderButNotAFixedSizeOn
         dragHeaderEdge(d, kCellRight - 20 + 100 + 1, 10);  // column 2, grabbed a pixel right of its edge
         PostMessageW(d.Control(IDC_GRID), WM_MOUSEMOVE, 0, MAKELPARAM(300, 10));  // no button: no drag
         d.Key(VK_SHIFT);
-        for (int i = 0; i < 3; ++i) widths.push_back(dialog.m_grid.GetColumns()[i].GetWidth());
+        d.OnDialogThread([&] {
+            for (int i = 0; i < 3; ++i) widths.push_back(dialog.m_grid.GetColumns()[i].GetWidth());
+        });
     });
     EXPECT_EQ(widths, (std::vector<int>{40, 80, 110}));
     EXPECT_TRUE(dialog.m_notices.empty());  // the header is no cell: nothing was picked

@@ -1,6 +1,7 @@
 // The guarded call that risky callback work runs through, with the log
 // lines of the parameter grids' cell callbacks.
 #include "support/error_log.h"
+#include "support/strings.h"
 
 #include <controls/parms_value_rules.h>
 #include <frame/guarded_call.h>

@@ -1,5 +1,6 @@
 // The per-field input history: its recording, pick list and completion
 // rules, and the ini file it lives in.
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <controls/input_history.h>
@@ -8,8 +9,6 @@
 
 #include <string>
 #include <vector>
-
-void PrintTo(const CString& text, std::ostream* out);
 
 namespace {
 

@@ -2,6 +2,7 @@
 // form: real grids in a real dialog, and the grid objects as a host asks them.
 #include "support/grid_host_dialog.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <controls/grid_ctrl_xmtz.h>
 #include <dataservice/sys_com_params_set_table.h>
@@ -13,8 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-void PrintTo(const CString& text, std::ostream* out);
 
 namespace {
 
@@ -113,17 +112,21 @@ TEST(ItemFeatureGridTest, NoLineIsFocusedUntilTheUserChoosesOneAndRebindingKeeps
     int opened = 0, afterAdding = 0, afterDown = 0;
     CGridCell afterRebinding;
     kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
-        opened = dialog.m_grid.GetRow();
+        opened = d.OnDialogThread([&] { return dialog.m_grid.GetRow(); });
         d.Type(IDC_GRID, L"x");  // no line takes it
         d.Key(VK_RETURN);
-        set.InsertRow(0);
-        dialog.m_grid.SetDataSet(&set);  // a line added and bound again
-        afterAdding = dialog.m_grid.GetRow();
+        afterAdding = d.OnDialogThread([&] {
+            set.InsertRow(0);
+            dialog.m_grid.SetDataSet(&set);  // a line added and bound again
+            return dialog.m_grid.GetRow();
+        });
         d.Key(VK_DOWN);  // the first line
-        afterDown = dialog.m_grid.GetRow();
+        afterDown = d.OnDialogThread([&] { return dialog.m_grid.GetRow(); });
         d.Key(VK_DOWN);
-        dialog.m_grid.SetDataSet(&set);
-        afterRebinding = dialog.m_grid.GetCellFocused();
+        afterRebinding = d.OnDialogThread([&] {
+            dialog.m_grid.SetDataSet(&set);
+            return dialog.m_grid.GetCellFocused();
+        });
     });
     EXPECT_EQ(opened, -1);
     EXPECT_EQ(afterAdding, -1);
@@ -197,7 +200,7 @@ TEST(ElevationGridTest, TakesTheReferenceWordsAsTheyAreAndChecksEverythingElse) 
     kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen& screen, kwtest::DialogWindow& d) {
         d.Type(IDC_GRID, L"同挖土深度");
         d.Key(VK_RETURN);
-        storedAfterWord = set.GetAsString(Fields::parmvalue, 1);
+        storedAfterWord = d.OnDialogThread([&] { return set.GetAsString(Fields::parmvalue, 1); });
         d.Type(IDC_GRID, L"同挖土深度 ");  // with a blank it is no reference word
         d.Key(VK_RETURN);
         kwtest::MessageBoxWindow box = screen.WaitMessageBox();

@@ -5,6 +5,8 @@
 #include <controls/parm_input_modes.h>
 #include <dataservice/sys_com_params_set_table.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 namespace {

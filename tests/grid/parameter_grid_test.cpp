@@ -4,6 +4,7 @@
 #include "support/error_log.h"
 #include "support/grid_host_dialog.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <controls/grid_ctrl_parms_value.h>
 #include <dataservice/sys_com_params_set_table.h>
@@ -14,9 +15,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// Failures show texts, not bytes.
-void PrintTo(const CString& text, std::ostream* out) { *out << testing::PrintToString(std::wstring(text.GetString())); }
 
 namespace {
 
@@ -402,7 +400,7 @@ TEST(ParameterGridEditTest, PickListsOfferTheDisplayTextsAndButtonModesOpenNoEdi
         offered = pickListEntries(d);
         d.Key(VK_ESCAPE);
         for (const wchar_t* name : {L"tgzdzf", L"jdgs", L"tx", L"bz"}) {
-            while (dialog.m_grid.GetRow() < gridRowOf(name)) d.Key(VK_DOWN);
+            while (d.OnDialogThread([&] { return dialog.m_grid.GetRow(); }) < gridRowOf(name)) d.Key(VK_DOWN);
             d.Type(IDC_GRID, L"8");
             d.Key(VK_F2);
             d.Key(VK_RETURN);
@@ -488,16 +486,18 @@ TEST(ParameterGridRowsTest, TheGridPaintsHitsAndScrollsByWholeRowsOfTheirOwnHeig
         // Scroll so that the tall row is the first shown one.
         for (int i = 0; i < tall; ++i) PostMessageW(grid, WM_VSCROLL, SB_LINEDOWN, 0);
         d.Key(VK_SHIFT);
-        scrolledTop = dialog.m_grid.GetTopRow();
-        CRect band = dialog.m_grid.GetRowTopBottom(tall);
-        tallTop = band.top;
-        tallBottom = band.bottom;
-        firstAtTop = dialog.m_grid.GetRowAt(10, kHeaderHeight + wrapped - 1);
-        afterTall = dialog.m_grid.GetRowAt(10, kHeaderHeight + wrapped + 1);
-        below = dialog.m_grid.GetRowAt(10, kHeaderHeight + wrapped + kRowHeight + 5);  // below the last row
+        d.OnDialogThread([&] {
+            scrolledTop = dialog.m_grid.GetTopRow();
+            CRect band = dialog.m_grid.GetRowTopBottom(tall);
+            tallTop = band.top;
+            tallBottom = band.bottom;
+            firstAtTop = dialog.m_grid.GetRowAt(10, kHeaderHeight + wrapped - 1);
+            afterTall = dialog.m_grid.GetRowAt(10, kHeaderHeight + wrapped + 1);
+            below = dialog.m_grid.GetRowAt(10, kHeaderHeight + wrapped + kRowHeight + 5);  // below the last row
+        });
         PostMessageW(grid, WM_VSCROLL, SB_LINEDOWN, 0);
         d.Key(VK_SHIFT);
-        pastEnd = dialog.m_grid.GetTopRow();
+        pastEnd = d.OnDialogThread([&] { return dialog.m_grid.GetTopRow(); });
         // A click on the row after the tall one focuses it.
         PostMessageW(grid, WM_VSCROLL, SB_LINEUP, 0);
         PostMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, kHeaderHeight + wrapped + kRowHeight / 2));

@@ -3,6 +3,8 @@
 
 #include <mfc/exceptions.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "support/grid_host_dialog.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 // The host's grid: it builds the name lists, as a derived grid must.
 class CHostResultGrid : public CGridCtrl_CalReaultGrid {
@@ -259,11 +260,13 @@ TEST(JointTypeGridTest, TheUserPicksAJointTypeAndRebindingKeepsTheFocus) {
         }
         d.Key(VK_LEFT);
         d.Key(VK_LEFT);
-        dialog.m_grid.SetDataSet(&set);
-        afterSameLength = dialog.m_grid.GetCellFocused();
-        dialog.m_grid.SetDataSet(&shorter);
-        afterShorter = dialog.m_grid.GetCellFocused();
-        dialog.m_grid.SetDataSet(&set);
+        d.OnDialogThread([&] {
+            dialog.m_grid.SetDataSet(&set);
+            afterSameLength = dialog.m_grid.GetCellFocused();
+            dialog.m_grid.SetDataSet(&shorter);
+            afterShorter = dialog.m_grid.GetCellFocused();
+            dialog.m_grid.SetDataSet(&set);
+        });
     });
     EXPECT_EQ(ws(set.GetAsString(L"qsx", 3)), L"6");
     EXPECT_EQ(ws(shownInEditor), L"套管冷挤压;套管冷挤压;");

@@ -4,6 +4,7 @@
 #include "support/grid_host_dialog.h"
 #include "support/parameter_rows.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <controls/grid_ctrl_parm_liang.h>
@@ -17,8 +18,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-void PrintTo(const CString& text, std::ostream* out);
 
 namespace {
 
@@ -210,7 +209,7 @@ TEST(BeamGridTest, LockedCellsStayLockedForMouseAndKeys) {
         d.Type(IDC_GRID, L"9");
         d.Key(VK_RETURN);
         d.Key(VK_RIGHT);  // an inner span's end support
-        supportStyle = dialog.m_grid.GetColumns()[3].GetEditStyle();
+        supportStyle = d.OnDialogThread([&] { return dialog.m_grid.GetColumns()[3].GetEditStyle(); });
         d.Type(IDC_GRID, L"4");
         d.Key(VK_RETURN);
         d.Key(VK_DOWN);  // the last span's end support: a3 + a4 > 0
@@ -278,8 +277,10 @@ TEST(BeamGridTest, TypedColumnsOfferTheirHistoryAndCompleteFromIt) {
     int selStart = -1, selEnd = -1;
     int nameStyle = -1;
     kwtest::DriveGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
-        const CStringArray& list = dialog.m_grid.GetColumns()[1].GetPickList();
-        for (INT_PTR i = 0; i < list.GetSize(); ++i) offered.push_back(list[i]);
+        d.OnDialogThread([&] {
+            const CStringArray& list = dialog.m_grid.GetColumns()[1].GetPickList();
+            for (INT_PTR i = 0; i < list.GetSize(); ++i) offered.push_back(list[i]);
+        });
         d.Type(IDC_GRID, L"2");
         afterTwo = d.FocusedText();  // 200 and 250 begin with it: nothing completed
         d.Key(VK_ESCAPE);
@@ -295,7 +296,7 @@ TEST(BeamGridTest, TypedColumnsOfferTheirHistoryAndCompleteFromIt) {
         afterAb = d.FocusedText();
         d.Key(VK_ESCAPE);
         d.Key(VK_LEFT);
-        nameStyle = dialog.m_grid.GetColumns()[0].GetEditStyle();
+        nameStyle = d.OnDialogThread([&] { return dialog.m_grid.GetColumns()[0].GetEditStyle(); });
         d.Type(IDC_GRID, L"8");
         d.Key(VK_RETURN);
     });

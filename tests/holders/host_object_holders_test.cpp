@@ -2,6 +2,7 @@
 // main frames, what they own and delete, the modeless dialogs they close and
 // the intermediate variables they read.
 #include "frame/host_object_holders.h"
+#include "support/strings.h"
 
 #include "driver/dialog_driver.h"
 

@@ -1,5 +1,7 @@
 #include <mfc/afx.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <map>

@@ -4,6 +4,8 @@
 
 #include <mfc/afx.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "dialog_test_ids.h"
 
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 
 #include <mfc/afx.h>
 

@@ -2,6 +2,7 @@
 // them (a name typed into the file-name box, Open or Save pressed, or
 // Cancel), and the hook's calls into the object.
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 
 #include <mfc/afx.h>
 

@@ -2,6 +2,8 @@
 // replaced object, and temporary wrappers that never free their handle.
 #include <mfc/afx.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 namespace {

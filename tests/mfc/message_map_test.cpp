@@ -2,6 +2,8 @@
 // each unpacks its message into the handler's arguments.
 #include <mfc/afx.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -4,6 +4,7 @@
 #include "frame/file_pickers.h"
 
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The rules of the project's bill and norm items, on datasets of the
 // table's layout, and the bill and norm libraries they read.
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <dataservice/qdde_library_tables.h>
 #include <frame/globel_function.h>

@@ -214,12 +214,15 @@ TEST_F(BillItemsTest, AFailedWriteIsReportedAndTheDialogStaysOpen) {
         kwtest::DialogWindow d = screen.WaitDialog(L"添加清单");
         d.Click(kAddBill);
         CString error;
-        ASSERT_TRUE(db->ExecuteScript(L"ALTER TABLE QddeCustomize RENAME TO QddeCustomizeAway", error));
+        // The dialog's own connection, used on its thread.
+        ASSERT_TRUE(d.OnDialogThread(
+            [&] { return db->ExecuteScript(L"ALTER TABLE QddeCustomize RENAME TO QddeCustomizeAway", error); }));
         d.Click(IDOK);
         kwtest::MessageBoxWindow box = screen.WaitMessageBox();
         EXPECT_EQ(std::wstring(CString(box.Text()).Left(15).GetString()), L"清单数据保存失败，请稍后重试!");
         box.Answer(IDOK);
-        ASSERT_TRUE(db->ExecuteScript(L"ALTER TABLE QddeCustomizeAway RENAME TO QddeCustomize", error));
+        ASSERT_TRUE(d.OnDialogThread(
+            [&] { return db->ExecuteScript(L"ALTER TABLE QddeCustomizeAway RENAME TO QddeCustomize", error); }));
         d.Click(IDOK);
         d.WaitClosed();
     });

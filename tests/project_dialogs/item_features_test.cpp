@@ -55,13 +55,7 @@ protected:
         features.SetAsString(XMAtt::QDNumber, row, L"010101001");
         features.SetAsInteger(XMAtt::Output1, row, 1);
 
-        variables.AddField(L"name", DM_FIELD_WSTRING);
-        variables.AddField(L"value", DM_FIELD_WSTRING);
-        for (auto [name, value] : {std::pair{L"土壤类别", L"一类土"}, std::pair{L"弃土运距", L"1km"}}) {
-            const int r = variables.InsertRow(0);
-            variables.SetAsString(L"name", r, name);
-            variables.SetAsString(L"value", r, value);
-        }
+        fixtures::FillBillVariables(variables);
     }
 
     int run(NDataModelDataSet* vars, kwtest::DialogDriver::Script script) {

@@ -1,9 +1,12 @@
 // What the project-dialog tests share: the type hierarchy of the sample
-// projects, COM for the XML DOM, and a tree read back as text.
+// projects, COM for the XML DOM, and a tree read back as text, from its
+// object or, in a dialog the script drives, through the driver.
 #pragma once
 
 #include <mfc/array.h>
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
+#include "tools/fixtures/sample_rows.h"
 
 #include <mfc/controls.h>
 
@@ -16,16 +19,8 @@
 
 namespace kwtest {
 
-// Two groups: 柱 with one type, 基础 with a sub-typed type and type 1001,
-// which has no components.
-inline const wchar_t kHierarchy[] =
-    L"<Root><Groups>"
-    L"<Group Name=\"柱\" ComType=\"200\"><Type Name=\"砼柱\" ComType=\"201\"/></Group>"
-    L"<Group Name=\"基础\" ComType=\"500\">"
-    L"<Type Name=\"独立基础\" ComType=\"503\"><Sub Name=\"阶形\" ComType=\"5031\"/><Sub Name=\"坡形\" ComType=\"5032\"/></Type>"
-    L"<Type Name=\"其他\" ComType=\"1001\"/>"
-    L"</Group>"
-    L"</Groups></Root>";
+// The sample projects' type hierarchy, the one the demo hands over too.
+using fixtures::kHierarchy;
 
 // COM on the test's thread while it lives, as a host initialises it.
 struct ComScope {
@@ -87,65 +82,55 @@ inline HTREEITEM FindItem(CTreeCtrl& tree, const std::vector<std::wstring>& path
 
 namespace kwtest {
 
-// ---- a tree of a dialog the script drives, read through its window ----
-
-inline CString ItemText(HWND tree, HTREEITEM item) {
-    wchar_t text[260] = L"";
-    TVITEMW data{};
-    data.mask = TVIF_TEXT;
-    data.hItem = item;
-    data.pszText = text;
-    data.cchTextMax = 260;
-    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
-    return text;
-}
+// ---- a tree of a dialog the script drives, read through the driver ----
 
 // 0 unticked, 1 ticked, 2 partly ticked, as the check tree keeps them.
-inline int ItemState(HTREEITEM item, HWND tree) {
-    const UINT image = UINT(SendMessageW(tree, TVM_GETITEMSTATE, WPARAM(item), TVIS_STATEIMAGEMASK)) >> 12;
-    return image == 2 ? 1 : image == 3 ? 2 : 0;
-}
+inline int CheckState(const TreeItem& item) { return item.stateImage == 2 ? 1 : item.stateImage == 3 ? 2 : 0; }
 
-inline HTREEITEM Next(HWND tree, HTREEITEM item, UINT code) {
-    return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, code, reinterpret_cast<LPARAM>(item)));
-}
-
-inline void dumpWindowItems(HWND tree, HTREEITEM first, int depth, std::wstring& out) {
-    for (HTREEITEM item = first; item; item = Next(tree, item, TVGN_NEXT)) {
-        const int state = ItemState(item, tree);
-        out += std::wstring(size_t(depth) * 2, L' ') + ItemText(tree, item).GetString() +
+// Every item of the dialog's tree with its check state, as DumpStates shows a tree.
+inline std::wstring DumpWindow(const DialogWindow& dialog, int treeId) {
+    std::wstring out;
+    for (const TreeItem& item : dialog.TreeItems(treeId)) {
+        const int state = CheckState(item);
+        out += std::wstring(size_t(item.depth) * 2, L' ') + item.text.GetString() +
                (state == 1   ? L" [x]\n"
                 : state == 2 ? L" [-]\n"
                              : L" [ ]\n");
-        dumpWindowItems(tree, Next(tree, item, TVGN_CHILD), depth + 1, out);
     }
-}
-
-// Every item of the tree window with its check state.
-inline std::wstring DumpWindow(HWND tree) {
-    std::wstring out;
-    dumpWindowItems(tree, Next(tree, nullptr, TVGN_ROOT), 0, out);
     return out;
 }
 
-inline HTREEITEM FindWindowItem(HWND tree, const std::vector<std::wstring>& path) {
-    HTREEITEM item = nullptr;
-    HTREEITEM level = Next(tree, nullptr, TVGN_ROOT);
-    for (const std::wstring& caption : path) {
-        for (item = level; item && caption != ItemText(tree, item).GetString(); item = Next(tree, item, TVGN_NEXT)) {
-        }
-        if (!item) return nullptr;
-        level = Next(tree, item, TVGN_CHILD);
+// The item reached from the roots by captions; null when there is none.
+inline const TreeItem* FindWindowItem(const std::vector<TreeItem>& items, const std::vector<std::wstring>& path) {
+    const TreeItem* found = nullptr;
+    size_t first = 0;  // the first item under the one found last
+    for (size_t depth = 0; depth < path.size(); ++depth) {
+        found = nullptr;
+        for (size_t i = first; i < items.size() && items[i].depth >= int(depth) && !found; ++i)
+            if (items[i].depth == int(depth) && path[depth] == items[i].text.GetString()) {
+                found = &items[i];
+                first = i + 1;
+            }
+        if (!found) return nullptr;
     }
-    return item;
+    return found;
+}
+
+// The check state of the item of the dialog's tree at the path; -1 when there is none.
+inline int ItemState(const DialogWindow& dialog, int treeId, const std::vector<std::wstring>& path) {
+    const std::vector<TreeItem> items = dialog.TreeItems(treeId);
+    const TreeItem* item = FindWindowItem(items, path);
+    return item ? CheckState(*item) : -1;
 }
 
 // A click on the check box of the item at the path, as the user gives it:
 // the item is scrolled into view and its check box found by hit testing.
 inline bool ClickCheckBox(kwtest::DialogWindow& dialog, int treeId, const std::vector<std::wstring>& path) {
     HWND tree = dialog.Control(treeId);
-    HTREEITEM item = FindWindowItem(tree, path);
-    if (!item) return false;
+    const std::vector<TreeItem> items = dialog.TreeItems(treeId);
+    const TreeItem* found = FindWindowItem(items, path);
+    if (!found) return false;
+    HTREEITEM item = found->handle;
     SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
     // The user sees the item painted, with its check box, before clicking it.
     RedrawWindow(tree, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

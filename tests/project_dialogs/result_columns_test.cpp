@@ -10,6 +10,7 @@
 
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 const wchar_t kAllNames[] = L"gjlb;gjjb;zj;gs;jt;jsgs;wg;dj;cd;zz;djxs;jtgs;gsms;mtxs;mtgs";
 
@@ -28,23 +29,18 @@ LRESULT send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return LRESULT(result);
 }
 
-// The tree's items as "caption" for a ticked one and "-caption" for an unticked one.
+// The column items: the tree's top-level items, top to bottom.
+std::vector<kwtest::TreeItem> columnItems(kwtest::DialogWindow& d) {
+    std::vector<kwtest::TreeItem> items = d.TreeItems(IDC_RESULT_COL_TREE);
+    std::erase_if(items, [](const kwtest::TreeItem& item) { return item.depth > 0; });
+    return items;
+}
+
+// The column items as "caption" for a ticked one and "-caption" for an unticked one.
 std::vector<std::wstring> itemsOf(kwtest::DialogWindow& d) {
-    HWND tree = d.Control(IDC_RESULT_COL_TREE);
     std::vector<std::wstring> items;
-    for (auto item = HTREEITEM(send(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)); item;
-         item = HTREEITEM(send(tree, TVM_GETNEXTITEM, TVGN_NEXT, LPARAM(item)))) {
-        wchar_t text[64] = L"";
-        TVITEMW info{};
-        info.mask = TVIF_TEXT | TVIF_STATE;
-        info.hItem = item;
-        info.pszText = text;
-        info.cchTextMax = 64;
-        info.stateMask = TVIS_STATEIMAGEMASK;
-        send(tree, TVM_GETITEMW, 0, LPARAM(&info));
-        const bool ticked = ((info.state & TVIS_STATEIMAGEMASK) >> 12) == 2;
-        items.push_back((ticked ? L"" : L"-") + std::wstring(text));
-    }
+    for (const kwtest::TreeItem& item : columnItems(d))
+        items.push_back((item.stateImage == 2 ? L"" : L"-") + ws(item.text));
     return items;
 }
 
@@ -52,8 +48,7 @@ std::vector<std::wstring> itemsOf(kwtest::DialogWindow& d) {
 // and the release are posted, as the tree waits for the release in its queue.
 void clickCheckBox(kwtest::DialogWindow& d, int index) {
     HWND tree = d.Control(IDC_RESULT_COL_TREE);
-    auto item = HTREEITEM(send(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-    for (int i = 0; i < index; ++i) item = HTREEITEM(send(tree, TVM_GETNEXTITEM, TVGN_NEXT, LPARAM(item)));
+    const HTREEITEM item = columnItems(d).at(size_t(index)).handle;
     union {
         RECT rect;
         HTREEITEM item;

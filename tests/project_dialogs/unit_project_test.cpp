@@ -70,7 +70,7 @@ TEST_F(UnitProjectTest, EverythingStartsTickedAndOkHandsItAllOver) {
         EXPECT_EQ(d.Check(kOverwrite), BST_CHECKED);
         EXPECT_FALSE(d.IsVisible(4001));
         EXPECT_FALSE(d.IsVisible(4002));
-        EXPECT_EQ(ItemState(FindWindowItem(d.Control(kTree), {L"所有构件"}), d.Control(kTree)), 1);
+        EXPECT_EQ(ItemState(d, kTree, {L"所有构件"}), 1);
         d.Click(IDOK);
         d.WaitClosed();
     });
@@ -97,16 +97,15 @@ TEST_F(UnitProjectTest, UntickingLeavesComponentsAndTheOverwriteFlagOut) {
         [&] { return Globel_Function::GetUnitProject_SelComID(0, kHierarchy, components, overwrite); },
         [](kwtest::Screen& screen) {
             kwtest::DialogWindow d = screen.WaitDialog(L"选择要导入构件");
-            HWND tree = d.Control(kTree);
             // Unticking the only component of floor 2 unticks its type,
             // shows its group and floor partly ticked, and the top item too.
             ASSERT_TRUE(ClickCheckBox(d, kTree, {L"所有构件", L"2层", L"柱", L"砼柱", L"KZ1"}));
-            EXPECT_EQ(ItemState(FindWindowItem(tree, {L"所有构件", L"2层", L"柱", L"砼柱"}), tree), 0);
-            EXPECT_EQ(ItemState(FindWindowItem(tree, {L"所有构件", L"2层"}), tree), 2);
-            EXPECT_EQ(ItemState(FindWindowItem(tree, {L"所有构件"}), tree), 2);
+            EXPECT_EQ(ItemState(d, kTree, {L"所有构件", L"2层", L"柱", L"砼柱"}), 0);
+            EXPECT_EQ(ItemState(d, kTree, {L"所有构件", L"2层"}), 2);
+            EXPECT_EQ(ItemState(d, kTree, {L"所有构件"}), 2);
             // Ticking it again ticks everything above once more.
             ASSERT_TRUE(ClickCheckBox(d, kTree, {L"所有构件", L"2层", L"柱", L"砼柱", L"KZ1"}));
-            EXPECT_EQ(ItemState(FindWindowItem(tree, {L"所有构件"}), tree), 1);
+            EXPECT_EQ(ItemState(d, kTree, {L"所有构件"}), 1);
             // A whole floor off.
             ASSERT_TRUE(ClickCheckBox(d, kTree, {L"所有构件", L"1层"}));
             d.Click(kOverwrite);
@@ -149,11 +148,11 @@ TEST_F(UnitProjectTest, ThePickerChoosesFloorsAndFoldersAndACancelKeepsTheChoice
             kwtest::DialogWindow picker = screen.WaitDialog(L"选择构件法构件");
             // System folders (ids of 100 and more) are left out; a folder
             // whose parent is not placed before it goes under the root.
-            EXPECT_EQ(DumpWindow(picker.Control(kFolders)),
+            EXPECT_EQ(DumpWindow(picker, kFolders),
                       L"所有构件夹 [ ]\n"
                       L"  基础构件夹 [ ]\n    独立基础 [ ]\n"
                       L"  后列子件夹 [ ]\n  后列父件夹 [ ]\n  跳过父件的子件夹 [ ]\n");
-            EXPECT_EQ(DumpWindow(picker.Control(kFloors)), L"1 [ ]\n2 [ ]\n3 [ ]\n");
+            EXPECT_EQ(DumpWindow(picker, kFloors), L"1 [ ]\n2 [ ]\n3 [ ]\n");
             ASSERT_TRUE(ClickCheckBox(picker, kFloors, {L"2"}));
             ASSERT_TRUE(ClickCheckBox(picker, kFloors, {L"3"}));
             picker.Click(kAll);

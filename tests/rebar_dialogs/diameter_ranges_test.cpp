@@ -5,6 +5,7 @@
 #include <projectdb/rebar_tables.h>
 
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 // Each row as "id zjfw jc", the joint type telling the rows apart.
 std::vector<std::wstring> rowsOf(NDataModelDataSet& set) {

@@ -3,6 +3,8 @@
 // list, the section box and the placement.
 #include <rebar_dialogs/hjd_form.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,7 @@ namespace {
 
 using namespace rebar_dialogs::hjd_form;
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 const wchar_t k302[] =
     L"类型一\\120719;类型二\\120720;类型三\\120721;类型四\\120722;类型五\\120723;类型六\\120724;类型七\\120725;";

@@ -8,6 +8,7 @@
 
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ namespace {
 using Scheme = CHjdDataSetOpr::constdata;
 using Face = CSysHjdface_InfoTable::CFieldInfo;
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 LRESULT sendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
@@ -30,33 +31,21 @@ LRESULT sendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // The scheme items of the tree, top to bottom.
-std::vector<HTREEITEM> treeItems(kwtest::DialogWindow& d) {
-    std::vector<HTREEITEM> items;
-    HWND tree = d.Control(IDC_HJD_TREE);
-    for (auto item = HTREEITEM(sendTo(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)); item;
-         item = HTREEITEM(sendTo(tree, TVM_GETNEXTITEM, TVGN_NEXT, LPARAM(item))))
-        items.push_back(item);
+std::vector<kwtest::TreeItem> treeItems(kwtest::DialogWindow& d) {
+    std::vector<kwtest::TreeItem> items = d.TreeItems(IDC_HJD_TREE);
+    std::erase_if(items, [](const kwtest::TreeItem& item) { return item.depth > 0; });
     return items;
 }
 
 std::vector<std::wstring> treeTexts(kwtest::DialogWindow& d) {
     std::vector<std::wstring> texts;
-    for (HTREEITEM item : treeItems(d)) {
-        wchar_t buffer[128] = {};
-        TVITEMW info{};
-        info.mask = TVIF_TEXT;
-        info.hItem = item;
-        info.pszText = buffer;
-        info.cchTextMax = 128;
-        sendTo(d.Control(IDC_HJD_TREE), TVM_GETITEMW, 0, LPARAM(&info));
-        texts.emplace_back(buffer);
-    }
+    for (const kwtest::TreeItem& item : treeItems(d)) texts.push_back(ws(item.text));
     return texts;
 }
 
 void clickTreeItem(kwtest::DialogWindow& d, size_t index) {
     RECT rect{};
-    const HTREEITEM item = treeItems(d).at(index);
+    const HTREEITEM item = treeItems(d).at(index).handle;
     std::memcpy(&rect, &item, sizeof item);  // the item goes in where the rectangle comes out
     sendTo(d.Control(IDC_HJD_TREE), TVM_GETITEMRECT, TRUE, LPARAM(&rect));
     d.ClickAt(IDC_HJD_TREE, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});

@@ -9,6 +9,8 @@
 #include "driver/dialog_driver.h"
 #include "support/error_log.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
+#include "tools/fixtures/sample_rows.h"
 
 #include <dataservice/connect_manager.h>
 #include <dataservice/qtgj.h>
@@ -27,19 +29,9 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
-CString parmsText(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> values) {
-    std::unique_ptr<CKW_TranStringDataSet> set(CJTParmDataSet::GetDataSet());
-    for (const auto& [name, value] : values) {
-        const int row = set->InsertRow(0);
-        set->SetAsString(L"parmname", row, name);
-        set->SetAsString(L"parmvalue", row, value);
-    }
-    CString text;
-    set->SaveDataSetInfo(text);
-    return text;
-}
+using fixtures::ShapeParmsText;
 
 struct Row {
     const wchar_t* name;
@@ -105,39 +97,30 @@ void enter(kwtest::DialogWindow& d, int column, std::initializer_list<int> heigh
     d.Key(VK_RETURN);
 }
 
-// ---- the favourites tree, read from the script's thread ----
-CString itemText(HWND tree, HTREEITEM item) {
-    wchar_t buffer[128] = {};
-    TVITEMW tv{};
-    tv.mask = TVIF_TEXT;
-    tv.hItem = item;
-    tv.pszText = buffer;
-    tv.cchTextMax = 128;
-    SendMessageW(tree, TVM_GETITEMW, 0, LPARAM(&tv));
-    return buffer;
-}
-
-HTREEITEM findItem(HWND tree, HTREEITEM from, const CString& text) {
-    for (HTREEITEM item = from; item; item = TreeView_GetNextSibling(tree, item)) {
-        if (itemText(tree, item) == text) return item;
-        if (HTREEITEM found = findItem(tree, TreeView_GetChild(tree, item), text)) return found;
-    }
+// ---- the favourites tree, read through the driver ----
+// The first item with the text, from the top; null when none has it.
+const kwtest::TreeItem* findItem(const std::vector<kwtest::TreeItem>& items, const CString& text) {
+    for (const kwtest::TreeItem& item : items)
+        if (item.text == text) return &item;
     return nullptr;
 }
 
-std::vector<std::wstring> childrenOf(HWND tree, const wchar_t* parent) {
+std::vector<std::wstring> childrenOf(kwtest::DialogWindow& d, const wchar_t* parent) {
+    const std::vector<kwtest::TreeItem> items = d.TreeItems(IDC_FJGJ_TREE);
     std::vector<std::wstring> names;
-    HTREEITEM item = findItem(tree, TreeView_GetRoot(tree), parent);
-    for (HTREEITEM child = item ? TreeView_GetChild(tree, item) : nullptr; child;
-         child = TreeView_GetNextSibling(tree, child))
-        names.push_back(ws(itemText(tree, child)));
+    const kwtest::TreeItem* item = findItem(items, parent);
+    if (!item) return names;
+    for (size_t i = size_t(item - items.data()) + 1; i < items.size() && items[i].depth > item->depth; ++i)
+        if (items[i].depth == item->depth + 1) names.push_back(ws(items[i].text));
     return names;
 }
 
 HTREEITEM selectItem(kwtest::DialogWindow& d, const wchar_t* text) {
     HWND tree = d.Control(IDC_FJGJ_TREE);
-    HTREEITEM item = findItem(tree, TreeView_GetRoot(tree), text);
-    EXPECT_NE(item, nullptr) << ws(text);
+    const std::vector<kwtest::TreeItem> items = d.TreeItems(IDC_FJGJ_TREE);
+    const kwtest::TreeItem* found = findItem(items, text);
+    EXPECT_NE(found, nullptr) << ws(text);
+    HTREEITEM item = found ? found->handle : nullptr;
     SendMessageW(tree, TVM_ENSUREVISIBLE, 0, LPARAM(item));
     SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, LPARAM(item));
     return item;
@@ -180,7 +163,7 @@ struct Host {
         delete[] buffer;
         formula = L"L1+L2";
         auto* set = CJTParmDataSet::GetDataSet();
-        set->LoadDataSetInfo(parmsText({{L"L1", L"300"}, {L"L2", L"200"}}));
+        set->LoadDataSetInfo(ShapeParmsText({{L"L1", L"300"}, {L"L2", L"200"}}));
         parameters = set;
         return 1;
     }
@@ -243,8 +226,9 @@ struct Editor : ::testing::Test {
     }
 };
 
-const Row kStirrupRow{L"其他钢筋1", L"4201", L"A8@100", L"2", parmsText({{L"H", L"500"}, {L"B", L"300"}}), L"2*(H+B)"};
-const Row kCustomisedRow{L"其他钢筋2", L"10000005", L"2B25", L"1", parmsText({{L"L1", L"300"}, {L"L2", L"200"}}),
+const Row kStirrupRow{L"其他钢筋1", L"4201", L"A8@100", L"2", ShapeParmsText({{L"H", L"500"}, {L"B", L"300"}}),
+                      L"2*(H+B)"};
+const Row kCustomisedRow{L"其他钢筋2", L"10000005", L"2B25", L"1", ShapeParmsText({{L"L1", L"300"}, {L"L2", L"200"}}),
                          L"L1+L2"};
 
 }  // namespace
@@ -313,7 +297,8 @@ TEST_F(Editor, ABeamsRowsAreEditedCheckedAndHandedBackWithLogIds) {
 
 TEST_F(Editor, AFailedOKChangesNothingAndAMissingCustomisedShapeIsReported) {
     // Z3 is no shape of the project; the count of the third row is no whole number.
-    const Row third{L"其他钢筋3", L"4201", L"A8@100", L"2.5", parmsText({{L"H", L"500"}, {L"B", L""}}), L"2*(H+B)"};
+    const Row third{L"其他钢筋3", L"4201", L"A8@100", L"2.5", ShapeParmsText({{L"H", L"500"}, {L"B", L""}}),
+                    L"2*(H+B)"};
     const int result = open(101, rowsXml({kStirrupRow, {L"其他钢筋2", L"Z3", L"", L"0", L"", L""}, third}),
                             [](kwtest::Screen& screen) {
                                 kwtest::DialogWindow d = screen.WaitDialog(L"梁其它钢筋设置");
@@ -378,7 +363,7 @@ TEST_F(Editor, AWallsRowsComeFromNewDeleteAndPickUp) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(ws(figures), L"1001;");
     EXPECT_EQ(rowsOf(xmlOut), (std::vector<std::wstring>{L"1001|1001|A8@100|1||L"}));
-    EXPECT_EQ(ws(parmsOf(xmlOut, 1)), ws(parmsText({{L"L", L"1235"}})));
+    EXPECT_EQ(ws(parmsOf(xmlOut, 1)), ws(ShapeParmsText({{L"L", L"1235"}})));
 }
 
 namespace {
@@ -406,17 +391,16 @@ using Names = std::vector<std::wstring>;
 TEST_F(Editor, FavouritesAreSavedDeletedOnOKAndReusedInTheNextOpening) {
     int result = open(101, rowsXml({kStirrupRow}), [](kwtest::Screen& screen) {
         kwtest::DialogWindow d = screen.WaitDialog(L"梁其它钢筋设置");
-        HWND tree = d.Control(IDC_FJGJ_TREE);
-        EXPECT_EQ(childrenOf(tree, L"砼柱"), Names{L"柱常用附加箍筋"});
-        EXPECT_EQ(childrenOf(tree, L"挑檐"), Names{L"窗边加筋"});  // 挑檐 carries 602
-        EXPECT_EQ(childrenOf(tree, L"窗"), Names{});
-        EXPECT_EQ(childrenOf(tree, L"其他"), Names{L"通用收藏"});
+        EXPECT_EQ(childrenOf(d, L"砼柱"), Names{L"柱常用附加箍筋"});
+        EXPECT_EQ(childrenOf(d, L"挑檐"), Names{L"窗边加筋"});  // 挑檐 carries 602
+        EXPECT_EQ(childrenOf(d, L"窗"), Names{});
+        EXPECT_EQ(childrenOf(d, L"其他"), Names{L"通用收藏"});
         d.Click(IDC_FJGJ_FAVOURITE);
         kwtest::DialogWindow name = screen.WaitDialog(L"收藏名称设置");
         name.Type(IDC_COMMON_VALUE, L"我的收藏");
         name.Click(IDOK);
         name.WaitClosed();
-        EXPECT_EQ(childrenOf(tree, L"框架梁"), (Names{L"梁附加吊筋", L"我的收藏"}));
+        EXPECT_EQ(childrenOf(d, L"框架梁"), (Names{L"梁附加吊筋", L"我的收藏"}));
         selectItem(d, L"框架梁");
         command(d, ID_FJGJ_DELETE_FAVOURITE);
         screen.WaitMessageBox().Answer(IDOK);
@@ -425,7 +409,7 @@ TEST_F(Editor, FavouritesAreSavedDeletedOnOKAndReusedInTheNextOpening) {
         screen.WaitMessageBox().Answer(IDNO);  // kept
         command(d, ID_FJGJ_DELETE_FAVOURITE);
         screen.WaitMessageBox().Answer(IDYES);
-        EXPECT_EQ(childrenOf(tree, L"框架梁"), Names{L"我的收藏"});
+        EXPECT_EQ(childrenOf(d, L"框架梁"), Names{L"我的收藏"});
         d.Click(IDOK);
         d.WaitClosed();
     });
@@ -443,7 +427,7 @@ TEST_F(Editor, FavouritesAreSavedDeletedOnOKAndReusedInTheNextOpening) {
         name.Type(IDC_COMMON_VALUE, L"不留下");
         name.Click(IDOK);
         name.WaitClosed();
-        EXPECT_EQ(childrenOf(d.Control(IDC_FJGJ_TREE), L"其他"), (Names{L"通用收藏", L"不留下"}));
+        EXPECT_EQ(childrenOf(d, L"其他"), (Names{L"通用收藏", L"不留下"}));
         d.Click(IDCANCEL);
         d.WaitClosed();
     });
@@ -567,8 +551,8 @@ TEST_F(Editor, ShapesChosenInTheChooserReplaceTheRowsShapeAndItsParameters) {
 }
 
 TEST_F(Editor, RowsOfADeletedCustomisedShapeAreRemovedAndNamedAfterTheChooser) {
-    const Row onZ1{L"其他钢筋1", L"10000005", L"", L"1", parmsText({{L"L1", L"300"}, {L"L2", L"200"}}), L"L1+L2"};
-    const Row onZ10{L"其他钢筋2", L"10000007", L"2B25", L"1", parmsText({{L"L1", L"900"}}), L"2*L1"};
+    const Row onZ1{L"其他钢筋1", L"10000005", L"", L"1", ShapeParmsText({{L"L1", L"300"}, {L"L2", L"200"}}), L"L1+L2"};
+    const Row onZ10{L"其他钢筋2", L"10000007", L"2B25", L"1", ShapeParmsText({{L"L1", L"900"}}), L"2*L1"};
     const int result = open(101, rowsXml({onZ1, onZ10, kStirrupRow}), [](kwtest::Screen& screen) {
         kwtest::DialogWindow d = screen.WaitDialog(L"梁其它钢筋设置");
         d.ClickAt(IDC_FJGJ_GRID, cellPoint(2, {}));

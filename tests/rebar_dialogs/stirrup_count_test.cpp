@@ -6,6 +6,7 @@
 
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 const wchar_t kFormula[] = L"A/A1+B/A2+C/A3+(H-A-B-C)/A4+1";
 

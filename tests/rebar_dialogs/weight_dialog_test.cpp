@@ -9,6 +9,7 @@
 
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 
 namespace {
 
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 
 // On a copy of sample project A.
 class WeightDialogTest : public ::testing::Test {

@@ -2,12 +2,14 @@
 // coefficient's typing check, weights from a coefficient, the row checks.
 #include <rebar_dialogs/weight_rules.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-std::wstring ws(const CString& text) { return std::wstring(text.GetString(), size_t(text.GetLength())); }
+using kwtest::ws;
 }  // namespace
 
 TEST(WeightRulesTest, DiametersShownAndTyped) {

@@ -1,4 +1,5 @@
 #include "frame/globel_function.h"
+#include "support/strings.h"
 
 #include <dataset/dataset.h>
 

@@ -1,5 +1,6 @@
 #include "frame/bg_limit_opr.h"
 
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>

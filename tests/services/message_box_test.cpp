@@ -3,6 +3,7 @@
 #include "frame/specconst_reg_manager.h"
 
 #include "driver/dialog_driver.h"
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>

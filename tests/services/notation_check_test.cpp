@@ -1,3 +1,4 @@
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <reginfo/kw_reg_opr.h>

@@ -11,6 +11,7 @@
 
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>

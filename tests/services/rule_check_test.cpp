@@ -4,6 +4,7 @@
 #include <reginfo/kw_reg_opr.h>
 
 #include "support/sample_data.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "frame/globel_function.h"
 #include "frame/soft_version.h"
 
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "frame/specconst_reg_manager.h"
 
+#include "support/strings.h"
 #include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "frame/kw_common_ui_interface.h"
 #include "frame/kwsteeljbopr.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "frame/string_compositor.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 

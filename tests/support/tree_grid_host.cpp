@@ -30,8 +30,8 @@ std::vector<TreeGridNotice> TreeGridHostDialog::NoticesOf(int code) const {
     return out;
 }
 
-POINT TreeGridHostDialog::CellCentre(int row, int column) {
-    const CRect rect = HostedGrid().GetCellRect(row, column);
+POINT TreeGridHostDialog::CellCentre(const DialogWindow& window, int row, int column) {
+    const CRect rect = window.OnDialogThread([&] { return HostedGrid().GetCellRect(row, column); });
     return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 

@@ -6,7 +6,7 @@
 //
 //   kwtest::TreeGridHost<CTreeGridCtrlForDataSet> dialog(set, layoutXml);
 //   kwtest::DriveTreeGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
-//       d.ClickAt(IDC_TREE, dialog.CellCentre(1, 1));
+//       d.ClickAt(IDC_TREE, dialog.CellCentre(d, 1, 1));
 //       d.Type(IDC_TREE, L"12");
 //       d.Key(VK_RETURN);
 //   });
@@ -40,8 +40,9 @@ public:
 
     std::vector<TreeGridNotice> m_notices;
     std::vector<TreeGridNotice> NoticesOf(int code) const;
-    // The centre of a cell, in the grid's client area (worked out from what the grid shows).
-    POINT CellCentre(int row, int column);
+    // The centre of a cell, in the grid's client area, as the grid shows it
+    // at the time: worked out on the dialog's thread, for the script.
+    POINT CellCentre(const DialogWindow& window, int row, int column);
 
 protected:
     virtual CTreeGridCtrlForDataSet& HostedGrid() = 0;

@@ -1,5 +1,6 @@
 // The tree-grid stand-in: its tree rule, and a real tree grid bound to a
 // dataset in a real dialog, driven by mouse and keys.
+#include "support/strings.h"
 #include "support/tree_grid_host.h"
 
 #include <treegrid/tree_grid.h>
@@ -122,10 +123,10 @@ TEST(TreeGridTest, NoCellIsFocusedUntilOneIsChosenAndRebindingKeepsTheChosenOne)
     kwtest::DialogDriver driver;
     CCellID opened, afterDown;
     kwtest::DriveTreeGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
-        opened = dialog.m_grid.GetFocusCell();
-        d.ClickAt(IDC_TREE, dialog.CellCentre(0, 1));  // the header takes the keys and chooses no cell
+        opened = d.OnDialogThread([&] { return dialog.m_grid.GetFocusCell(); });
+        d.ClickAt(IDC_TREE, dialog.CellCentre(d, 0, 1));  // the header takes the keys and chooses no cell
         d.Key(VK_DOWN);                                // the first row
-        afterDown = dialog.m_grid.GetFocusCell();
+        afterDown = d.OnDialogThread([&] { return dialog.m_grid.GetFocusCell(); });
     });
     EXPECT_FALSE(opened.IsValid());
     EXPECT_EQ(afterDown, CCellID(1, 0));
@@ -139,8 +140,8 @@ TEST(TreeGridTest, TheUserEditsCellsWithTheMouseAndKeys) {
     int editorId = 0;
     CString editorText;
     kwtest::DriveTreeGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
-        d.ClickAt(IDC_TREE, dialog.CellCentre(1, 1));  // focuses the cell
-        d.ClickAt(IDC_TREE, dialog.CellCentre(1, 1));  // a click on the focused cell edits it
+        d.ClickAt(IDC_TREE, dialog.CellCentre(d, 1, 1));  // focuses the cell
+        d.ClickAt(IDC_TREE, dialog.CellCentre(d, 1, 1));  // a click on the focused cell edits it
         editorId = GetDlgCtrlID(d.FocusedWindow());
         editorText = d.FocusedText();
         d.Key(VK_ESCAPE);  // nothing is stored
@@ -151,9 +152,9 @@ TEST(TreeGridTest, TheUserEditsCellsWithTheMouseAndKeys) {
         d.Key(VK_LEFT);
         d.Key(VK_F2);
         d.Key(VK_RETURN);                              // unchanged: nothing is written
-        d.ClickAt(IDC_TREE, dialog.CellCentre(3, 0));  // a read-only column
+        d.ClickAt(IDC_TREE, dialog.CellCentre(d, 3, 0));  // a read-only column
         d.Type(IDC_TREE, L"x");
-        d.DoubleClickAt(IDC_TREE, dialog.CellCentre(4, 2));
+        d.DoubleClickAt(IDC_TREE, dialog.CellCentre(d, 4, 2));
     });
     EXPECT_EQ(editorId, int(IDC_INPLACE_CONTROL));
     EXPECT_EQ(editorText, L"挖一般土方");
@@ -249,10 +250,12 @@ TEST(TreeGridTest, TreeRowsCollapseUnderTheirBoxAndTheRestMovesUp) {
     int levelOfChild = 0;
     kwtest::DriveTreeGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
         d.ClickAt(IDC_TREE, box);
-        childShown = dialog.m_grid.IsRowShown(2);
-        const CRect second = dialog.m_grid.GetCellRect(4, 1);
-        under = dialog.m_grid.GetCellFromPt(CPoint(second.left + 30, second.top + 5));
-        levelOfChild = dialog.m_grid.GetRowLevel(2);
+        d.OnDialogThread([&] {
+            childShown = dialog.m_grid.IsRowShown(2);
+            const CRect second = dialog.m_grid.GetCellRect(4, 1);
+            under = dialog.m_grid.GetCellFromPt(CPoint(second.left + 30, second.top + 5));
+            levelOfChild = dialog.m_grid.GetRowLevel(2);
+        });
         d.ClickAt(IDC_TREE, box);
     });
     EXPECT_FALSE(childShown);

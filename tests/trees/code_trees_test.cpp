@@ -2,6 +2,7 @@
 // controls in a visible window.
 #include "project_dialogs/left_include_tree.h"
 #include "project_dialogs/tree_ctrl_text_color.h"
+#include "support/strings.h"
 
 #include <dataset/dataset.h>
 

@@ -3,6 +3,7 @@
 // and the wheel, and hooks that survive the object going first.
 #include "controls/tt_combo_box.h"
 #include "controls/tt_combo_rules.h"
+#include "support/strings.h"
 
 #include <gtest/gtest.h>
 

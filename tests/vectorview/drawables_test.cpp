@@ -1,5 +1,7 @@
 #include <vectorview/graphic_document.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

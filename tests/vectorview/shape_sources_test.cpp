@@ -4,6 +4,8 @@
 
 #include <vectorview/shape_text.h>
 
+#include "support/strings.h"
+
 #include <gtest/gtest.h>
 
 #include <set>

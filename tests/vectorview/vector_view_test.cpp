@@ -1,5 +1,6 @@
 // The view and the off-screen renderer in real windows: loading, painting,
 // hit testing and the in-place editor driven by real messages.
+#include "support/strings.h"
 #include "support/view_host.h"
 
 #include <vectorview/vector_graphic.h>
