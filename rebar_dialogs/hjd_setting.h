@@ -13,11 +13,11 @@
 // used. Switching the section type asks first, since it drops every edit.
 #pragma once
 
+#include "controls/parm_controls.h"
 #include "diagrams/vector_diagram_list.h"
 #include "frame/export.h"
 #include "rebar_dialogs/hjd_form.h"
 
-#include <controls/parm_controls.h>
 #include <dataservice/hjd_tables.h>
 #include <grid/dataset_grid.h>
 #include <kernel/dialog_common.h>

@@ -1,11 +1,11 @@
 // The file chooser, driven through its real window: the list of a folder's
 // files of the chosen type, clicks and double clicks on them, a typed name,
 // forbidden names and the messages the user gets.
-#include "controls/dialog_choose_file.h"
-
 #include "driver/dialog_driver.h"
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
+
+#include <controls/dialog_choose_file.h>
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The shape chooser driven through its radio buttons, boxes, number edit and
 // thumbnails, over the sample library and customised shapes.
-#include "diagrams/choose_graph.h"
-#include "diagrams/steel_diagram_manager.h"
-
 #include "driver/dialog_driver.h"
-#include "frame/kw_common_ui_interface.h"
-#include "frame/opener.h"
-#include "resources/resource.h"
 #include "support/sample_data.h"
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
+
+#include <diagrams/choose_graph.h>
+#include <diagrams/steel_diagram_manager.h>
+#include <frame/kw_common_ui_interface.h>
+#include <frame/opener.h>
+#include <resources/resource.h>
 
 #include <projectdb/project_var.h>
 

@@ -1,14 +1,14 @@
 // The customised-shapes manager over a copy of the sample project, driven
 // through its buttons, thumbnails and file dialogs, and the pick-up settings.
-#include "diagrams/cs_steel_diagram_manager.h"
-#include "diagrams/steel_diagram_manager.h"
-
 #include "driver/dialog_driver.h"
-#include "frame/opener.h"
-#include "resources/resource.h"
 #include "support/sample_data.h"
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
+
+#include <diagrams/cs_steel_diagram_manager.h>
+#include <diagrams/steel_diagram_manager.h>
+#include <frame/opener.h>
+#include <resources/resource.h>
 
 #include <dataservice/connect_manager.h>
 #include <dataservice/shape_tables.h>

@@ -1,13 +1,13 @@
 // The thumbnail list: its layout and scrolling arithmetic from a table, and a
 // real list of cells over the sample drawings in a host window.
-#include "diagrams/diagram_list_layout.h"
-#include "diagrams/steel_diagram_manager.h"
-#include "diagrams/vector_diagram_list.h"
-
 #include "support/error_log.h"
 #include "support/sample_data.h"
 #include "support/strings.h"
 #include "support/view_host.h"
+
+#include <diagrams/diagram_list_layout.h>
+#include <diagrams/steel_diagram_manager.h>
+#include <diagrams/vector_diagram_list.h>
 
 #include <logicdata/vector_parms_table.h>
 #include <mfc/msgmap.h>

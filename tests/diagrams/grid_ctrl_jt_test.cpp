@@ -1,14 +1,14 @@
 // The shape grid over QTGJ rows of the sample project: row heights from the
 // shape tables, the texts of drawn shapes, painting, the wheel, and the
 // shape-parameter editor opened by a double click on a drawing.
-#include "diagrams/grid_ctrl_jt.h"
-#include "diagrams/steel_diagram_manager.h"
-
-#include "resources/resource.h"
 #include "support/grid_host_dialog.h"
 #include "support/sample_data.h"
 #include "support/strings.h"
 #include "tools/fixtures/sample_rows.h"
+
+#include <diagrams/grid_ctrl_jt.h>
+#include <diagrams/steel_diagram_manager.h>
+#include <resources/resource.h>
 
 #include <dataservice/qtgj.h>
 #include <vectorview/drawables.h>

@@ -1,9 +1,9 @@
 // The cache of shape drawings over the sample system database and the sample
 // projects: what it reads, what it shares and what it forgets.
-#include "diagrams/steel_diagram_manager.h"
-
-#include "frame/unload_releases.h"
 #include "support/sample_data.h"
+
+#include <diagrams/steel_diagram_manager.h>
+#include <frame/unload_releases.h>
 
 #include <dataservice/shape_tables.h>
 #include <projectdb/customize_steel_diagram_table.h>

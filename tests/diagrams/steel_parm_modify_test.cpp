@@ -1,15 +1,15 @@
 // The shape-parameter editor driven through its controls: from the facade
 // for a system shape, and on its own for a customised one.
-#include "diagrams/steel_parm_modify.h"
-#include "diagrams/steel_diagram_manager.h"
-
 #include "driver/dialog_driver.h"
-#include "frame/kw_common_ui_interface.h"
-#include "frame/opener.h"
-#include "resources/resource.h"
 #include "support/sample_data.h"
 #include "support/strings.h"
 #include "support/view_host.h"
+
+#include <diagrams/steel_diagram_manager.h>
+#include <diagrams/steel_parm_modify.h>
+#include <frame/kw_common_ui_interface.h>
+#include <frame/opener.h>
+#include <resources/resource.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
 
-#include "frame/face_recorder.h"
+#include <frame/face_recorder.h>
 
 #include <gtest/gtest.h>
 

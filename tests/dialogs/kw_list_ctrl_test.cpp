@@ -1,8 +1,9 @@
 // CKWListCtrl: each group operation sends its one list-view message, and the
 // convenience forms build the records themselves. The messages are recorded
 // on their way into a real list control, which still keeps the items.
-#include "frame/kw_list_ctrl.h"
 #include "support/strings.h"
+
+#include <frame/kw_list_ctrl.h>
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "driver/dialog_driver.h"
 #include "support/strings.h"
 
-#include "frame/kw_common_ui_interface.h"
-#include "resources/resource.h"
+#include <frame/kw_common_ui_interface.h>
+#include <resources/resource.h>
 
 #include <gtest/gtest.h>
 

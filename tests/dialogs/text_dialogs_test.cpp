@@ -4,9 +4,9 @@
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
 
-#include "frame/kw_common_ui_interface.h"
-#include "frame/message_dialogs.h"
-#include "resources/resource.h"
+#include <frame/kw_common_ui_interface.h>
+#include <frame/message_dialogs.h>
+#include <resources/resource.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The Excel export against the tests' recording automation server, and
 // without any application registered.
+#include "driver/dialog_driver.h"
 #include "excel/recording_excel.h"
 #include "support/strings.h"
 
-#include "driver/dialog_driver.h"
-#include "frame/export_to_excel.h"
+#include <frame/export_to_excel.h>
 
 #include <dataset/dataset.h>
 

@@ -1,5 +1,6 @@
-#include "frame/ui_common_callback.h"
 #include "support/strings.h"
+
+#include <frame/ui_common_callback.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "frame/kw_common_ui_interface.h"
-#include "frame/module_instance.h"
-#include "frame/opener.h"
 #include "support/strings.h"
+
+#include <frame/kw_common_ui_interface.h>
+#include <frame/module_instance.h>
+#include <frame/opener.h>
 
 #include <mfc/afx.h>
 

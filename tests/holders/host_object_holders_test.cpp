@@ -1,10 +1,10 @@
 // The holders of host objects: what they forward to the host's report and
 // main frames, what they own and delete, the modeless dialogs they close and
 // the intermediate variables they read.
-#include "frame/host_object_holders.h"
+#include "driver/dialog_driver.h"
 #include "support/strings.h"
 
-#include "driver/dialog_driver.h"
+#include <frame/host_object_holders.h>
 
 #include <dataset/dataset.h>
 #include <logicdata/jsgz_controler.h>

@@ -1,7 +1,8 @@
 // The picker's checks apart from its windows: refused names, the typed name
 // against the listed ones, and what a confirmed dialog falls back to.
-#include "frame/file_picker_rules.h"
 #include "support/strings.h"
+
+#include <frame/file_picker_rules.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The file and folder pickers driven through the system's dialogs as a user
 // drives them: a name typed into the file-name box, Open or Cancel pressed,
 // the folder browser's choice confirmed or cancelled.
-#include "frame/file_pickers.h"
-
 #include "driver/dialog_driver.h"
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
+
+#include <frame/file_pickers.h>
 
 #include <gtest/gtest.h>
 #include <shlobj.h>

@@ -1,16 +1,16 @@
 // The other-rebar editor: its notation and row rules, and the dialog opened
 // through the facade on a copy of sample project A, driven through its grid,
 // buttons and favourites tree, with host callbacks registered or not.
-#include <frame/kw_common_ui_interface.h>
-#include <rebar_dialogs/other_rebar_rules.h>
-#include <resources/resource.h>
-
-#include "diagrams/steel_diagram_manager.h"
 #include "driver/dialog_driver.h"
 #include "support/error_log.h"
 #include "support/sample_data.h"
 #include "support/strings.h"
 #include "tools/fixtures/sample_rows.h"
+
+#include <diagrams/steel_diagram_manager.h>
+#include <frame/kw_common_ui_interface.h>
+#include <rebar_dialogs/other_rebar_rules.h>
+#include <resources/resource.h>
 
 #include <dataservice/connect_manager.h>
 #include <dataservice/qtgj.h>

@@ -1,5 +1,6 @@
-#include "frame/globel_function.h"
 #include "support/strings.h"
+
+#include <frame/globel_function.h>
 
 #include <dataset/dataset.h>
 

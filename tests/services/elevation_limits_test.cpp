@@ -1,7 +1,7 @@
-#include "frame/bg_limit_opr.h"
-
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
+
+#include <frame/bg_limit_opr.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frame/globel_function.h"
+#include <frame/globel_function.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The messages of the shared services, answered through the dialog driver.
-#include "frame/globel_function.h"
-#include "frame/specconst_reg_manager.h"
-
 #include "driver/dialog_driver.h"
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
+
+#include <frame/globel_function.h>
+#include <frame/specconst_reg_manager.h>
 
 #include <gtest/gtest.h>
 

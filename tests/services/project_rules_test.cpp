@@ -1,18 +1,18 @@
 // What the library reads of the open project: its standard, rule files and
 // libraries. Each test works in a system-data folder of its own with copies
 // of the sample project and libraries; messages are answered by the driver.
-#include "frame/globel_function.h"
-#include "frame/kw_common_ui_interface.h"
-#include "frame/kwsteeljbopr.h"
-
-#include <dataservice/connect_manager.h>
-#include <projectdb/project_info_table.h>
-#include <projectdb/project_var.h>
-
 #include "driver/dialog_driver.h"
 #include "support/sample_data.h"
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
+
+#include <frame/globel_function.h>
+#include <frame/kw_common_ui_interface.h>
+#include <frame/kwsteeljbopr.h>
+
+#include <dataservice/connect_manager.h>
+#include <projectdb/project_info_table.h>
+#include <projectdb/project_var.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "frame/bg_limit_opr.h"
-#include "frame/globel_function.h"
-
-#include <reginfo/kw_reg_opr.h>
-
 #include "support/sample_data.h"
 #include "support/strings.h"
+
+#include <frame/bg_limit_opr.h>
+#include <frame/globel_function.h>
+
+#include <reginfo/kw_reg_opr.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "frame/rule_files.h"
-
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
+
+#include <frame/rule_files.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "frame/globel_function.h"
-#include "frame/soft_version.h"
-
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
+
+#include <frame/globel_function.h>
+#include <frame/soft_version.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "frame/specconst_reg_manager.h"
-
 #include "support/strings.h"
 #include "support/sysdata_folder.h"
+
+#include <frame/specconst_reg_manager.h>
 
 #include <gtest/gtest.h>
 

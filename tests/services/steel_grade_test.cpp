@@ -1,6 +1,7 @@
-#include "frame/kw_common_ui_interface.h"
-#include "frame/kwsteeljbopr.h"
 #include "support/strings.h"
+
+#include <frame/kw_common_ui_interface.h>
+#include <frame/kwsteeljbopr.h>
 
 #include <gtest/gtest.h>
 

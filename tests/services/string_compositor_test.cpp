@@ -1,5 +1,6 @@
-#include "frame/string_compositor.h"
 #include "support/strings.h"
+
+#include <frame/string_compositor.h>
 
 #include <gtest/gtest.h>
 

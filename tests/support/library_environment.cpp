@@ -3,7 +3,7 @@
 // first test (its window classes, and the program joins the resource chain,
 // so that the library's dialogs find their templates in it) and the unload
 // work after the last.
-#include "frame/module_load.h"
+#include <frame/module_load.h>
 
 #include <gtest/gtest.h>
 

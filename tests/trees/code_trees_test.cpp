@@ -1,8 +1,9 @@
 // The code-nested tree builders and the coloured tree, on real tree
 // controls in a visible window.
-#include "project_dialogs/left_include_tree.h"
-#include "project_dialogs/tree_ctrl_text_color.h"
 #include "support/strings.h"
+
+#include <project_dialogs/left_include_tree.h>
+#include <project_dialogs/tree_ctrl_text_color.h>
 
 #include <dataset/dataset.h>
 

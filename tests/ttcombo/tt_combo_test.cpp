@@ -1,9 +1,10 @@
 // The tooltip combo box on a real window: tips over the dropped list's
 // items, the shared tip window, disabled items under the mouse, the keyboard
 // and the wheel, and hooks that survive the object going first.
-#include "controls/tt_combo_box.h"
-#include "controls/tt_combo_rules.h"
 #include "support/strings.h"
+
+#include <controls/tt_combo_box.h>
+#include <controls/tt_combo_rules.h>
 
 #include <gtest/gtest.h>
 

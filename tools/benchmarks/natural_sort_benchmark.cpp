@@ -1,7 +1,7 @@
 // Sorts 100,000 mixed names (numbers inside, Chinese, case variants) with the
 // library's natural-order sort and with the shell's StrCmpLogicalW in the
 // same run, and prints both times and their ratio.
-#include "frame/string_compositor.h"
+#include <frame/string_compositor.h>
 
 #include <shlwapi.h>
 

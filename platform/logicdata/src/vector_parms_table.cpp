@@ -1,4 +1,4 @@
-#include <logicdata/vector_parms_table.h>
+#include "logicdata/vector_parms_table.h"
 
 CProject_VectorParmsTable::CProject_VectorParmsTable() = default;
 

@@ -1,8 +1,8 @@
 // GDI painting of a drawing's drawables through a coordinate transform.
 #pragma once
 
-#include <vectorview/coord_tran.h>
-#include <vectorview/graphic_document.h>
+#include "vectorview/coord_tran.h"
+#include "vectorview/graphic_document.h"
 
 #include <mfc/gdi.h>
 

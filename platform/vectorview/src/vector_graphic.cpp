@@ -1,4 +1,4 @@
-#include <vectorview/vector_graphic.h>
+#include "vectorview/vector_graphic.h"
 
 #include "drawing_painter.h"
 

@@ -1,4 +1,4 @@
-#include <vectorview/vector_view.h>
+#include "vectorview/vector_view.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 // kMaxCalcNesting deep (so hostile input cannot exhaust the stack).
 #pragma once
 
-#include <baseclass/export.h>
+#include "baseclass/export.h"
 
 #include <mfc/cstring.h>
 

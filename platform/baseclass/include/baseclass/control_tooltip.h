@@ -16,7 +16,7 @@
 // owner's window, and goes when that window goes.
 #pragma once
 
-#include <baseclass/export.h>
+#include "baseclass/export.h"
 
 #include <mfc/controls.h>
 

@@ -12,8 +12,9 @@
 //   };
 #pragma once
 
-#include <baseclass/export.h>
 #include "layout_mgr.h"
+
+#include "baseclass/export.h"
 
 #include <kernel/dialog_common.h>
 

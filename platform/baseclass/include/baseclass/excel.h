@@ -11,7 +11,7 @@
 // Errors of the automation object reach the caller as COleDispatchException.
 #pragma once
 
-#include <baseclass/export.h>
+#include "baseclass/export.h"
 
 #include <mfc/ole.h>
 

@@ -1,7 +1,7 @@
 // Paths, ini files and text splitting of the base-class library.
 #pragma once
 
-#include <baseclass/export.h>
+#include "baseclass/export.h"
 
 #include <mfc/array.h>
 #include <mfc/cstring.h>

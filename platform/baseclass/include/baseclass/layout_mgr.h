@@ -9,7 +9,7 @@
 // controls as they are. Sizes are not remembered between runs.
 #pragma once
 
-#include <baseclass/export.h>
+#include "baseclass/export.h"
 
 #include <mfc/wnd.h>
 

@@ -1,7 +1,7 @@
 // Marks a module's unload on the debug output for as long as it lives.
 #pragma once
 
-#include <baseclass/export.h>
+#include "baseclass/export.h"
 
 #include <mfc/core.h>
 

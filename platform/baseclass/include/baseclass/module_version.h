@@ -1,7 +1,7 @@
 // The version resource of a module file.
 #pragma once
 
-#include <baseclass/export.h>
+#include "baseclass/export.h"
 
 #include <mfc/cstring.h>
 

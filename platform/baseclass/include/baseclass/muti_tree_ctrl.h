@@ -18,7 +18,7 @@
 //   int state = tree.GetMutiTreeItemState(floor);   // 1
 #pragma once
 
-#include <baseclass/export.h>
+#include "baseclass/export.h"
 
 #include <mfc/controls.h>
 #include <mfc/msgmap.h>

@@ -1,7 +1,7 @@
 // Small conversions between numbers and their texts.
 #pragma once
 
-#include <baseclass/export.h>
+#include "baseclass/export.h"
 
 #include <mfc/cstring.h>
 

@@ -3,7 +3,7 @@
 // then values are looked up by name.
 #pragma once
 
-#include <baseclass/export.h>
+#include "baseclass/export.h"
 
 #include <mfc/array.h>
 #include <mfc/cstring.h>

@@ -7,7 +7,7 @@
 // notifier never touches a pointer that is gone. Everything runs on one thread.
 #pragma once
 
-#include <baseopr/export.h>
+#include "baseopr/export.h"
 
 #include <vector>
 

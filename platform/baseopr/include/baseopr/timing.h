@@ -2,7 +2,7 @@
 // ("CTiming <class> <scope>: <ms> ms") when the scope ends.
 #pragma once
 
-#include <baseopr/export.h>
+#include "baseopr/export.h"
 
 #include <mfc/cstring.h>
 

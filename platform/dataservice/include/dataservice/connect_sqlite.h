@@ -2,7 +2,7 @@
 // from and created in the file.
 #pragma once
 
-#include <dataservice/export.h>
+#include "dataservice/export.h"
 
 #include <dataset/sql_dataset.h>
 

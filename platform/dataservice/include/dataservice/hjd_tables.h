@@ -6,7 +6,7 @@
 // (CSysHjdface_InfoTable) kept as XML in the scheme's MainFace field.
 #pragma once
 
-#include <dataservice/export.h>
+#include "dataservice/export.h"
 
 #include <dataset/table_layout.h>
 

@@ -5,7 +5,7 @@
 // "not found" and writes the reason as a debug line.
 #pragma once
 
-#include <dataservice/export.h>
+#include "dataservice/export.h"
 
 #include <dataset/sql_dataset.h>
 #include <dataset/table_layout.h>

@@ -1,7 +1,7 @@
 // The other-rebar rows (QTGJ) and the parameter sets of their shapes.
 #pragma once
 
-#include <dataservice/export.h>
+#include "dataservice/export.h"
 
 #include <dataset/table_layout.h>
 

@@ -3,7 +3,7 @@
 // Drawings come back as new buffers that the caller frees with delete[].
 #pragma once
 
-#include <dataservice/export.h>
+#include "dataservice/export.h"
 
 #include <dataset/sql_dataset.h>
 #include <dataset/table_layout.h>

@@ -3,7 +3,7 @@
 // component-parameter dataset that the grids bind has this layout.
 #pragma once
 
-#include <dataservice/export.h>
+#include "dataservice/export.h"
 
 #include <dataset/table_layout.h>
 

@@ -3,7 +3,7 @@
 // the reason as a debug line.
 #pragma once
 
-#include <dataservice/export.h>
+#include "dataservice/export.h"
 
 #include <mfc/cstring.h>
 

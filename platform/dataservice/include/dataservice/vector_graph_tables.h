@@ -4,7 +4,7 @@
 // or answers its next question.
 #pragma once
 
-#include <dataservice/export.h>
+#include "dataservice/export.h"
 
 #include <mfc/cstring.h>
 

@@ -19,7 +19,7 @@
 // that reads back to the same number, binary values in base64.
 #pragma once
 
-#include <dataset/export.h>
+#include "dataset/export.h"
 
 #include <baseopr/mirror_ptr.h>
 #include <mfc/cstring.h>

@@ -13,7 +13,7 @@
 // The text arrives as UTF-16; a declared encoding is not followed.
 #pragma once
 
-#include <grid/export.h>
+#include "grid/export.h"
 
 #include <mfc/cstring.h>
 

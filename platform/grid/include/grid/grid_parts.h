@@ -1,8 +1,9 @@
 // The parts of a grid: cells, columns, rows and the fixed part.
 #pragma once
 
-#include <grid/export.h>
 #include "grid_layout.h"
+
+#include "grid/export.h"
 
 #include <mfc/array.h>
 #include <mfc/cstring.h>

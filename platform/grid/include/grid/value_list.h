@@ -2,7 +2,7 @@
 // stored value, each entry closed by ';' ("是\1;否\0;").
 #pragma once
 
-#include <grid/export.h>
+#include "grid/export.h"
 
 #include <mfc/array.h>
 #include <mfc/cstring.h>

@@ -30,8 +30,9 @@
 // pressed, -193 on a right click.
 #pragma once
 
-#include <grid/export.h>
 #include "grid_parts.h"
+
+#include "grid/export.h"
 
 #include <mfc/controls.h>
 #include <mfc/gdi.h>

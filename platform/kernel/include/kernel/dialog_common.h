@@ -1,7 +1,7 @@
 // The dialog base of the applications' family.
 #pragma once
 
-#include <kernel/export.h>
+#include "kernel/export.h"
 
 #include <mfc/dialog.h>
 

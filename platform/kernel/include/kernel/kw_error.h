@@ -1,7 +1,7 @@
 // The error log of the applications' family.
 #pragma once
 
-#include <kernel/export.h>
+#include "kernel/export.h"
 
 #include <mfc/cstring.h>
 

@@ -3,7 +3,7 @@
 // KwMfc::Fun::GetFilePath), so the rules live here once.
 #pragma once
 
-#include <kernel/export.h>
+#include "kernel/export.h"
 
 #include <mfc/cstring.h>
 

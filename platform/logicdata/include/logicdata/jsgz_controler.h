@@ -2,7 +2,7 @@
 // library asks it: the intermediate variables of a variable set.
 #pragma once
 
-#include <logicdata/export.h>
+#include "logicdata/export.h"
 
 #include <mfc/cstring.h>
 

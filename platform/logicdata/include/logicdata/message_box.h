@@ -1,7 +1,7 @@
 // The message box of the applications' family.
 #pragma once
 
-#include <logicdata/export.h>
+#include "logicdata/export.h"
 
 #include <mfc/cstring.h>
 

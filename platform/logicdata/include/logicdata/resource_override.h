@@ -1,7 +1,7 @@
 // A scope in which resources load from a given module first.
 #pragma once
 
-#include <logicdata/export.h>
+#include "logicdata/export.h"
 
 #include <mfc/core.h>
 

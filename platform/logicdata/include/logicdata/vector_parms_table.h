@@ -2,7 +2,7 @@
 // rebar-shape drawing. Its datasets live in memory and in scheme texts.
 #pragma once
 
-#include <logicdata/export.h>
+#include "logicdata/export.h"
 
 #include <dataset/table_layout.h>
 

@@ -11,12 +11,12 @@
 #define NOMINMAX
 #endif
 
+#include "mfc/export.h"
+
 #include <windows.h>
 
 #include <cstddef>
 #include <cstdint>
-
-#include <mfc/export.h>
 
 #ifndef PASCAL
 #define PASCAL __stdcall

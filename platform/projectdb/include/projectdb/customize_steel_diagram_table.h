@@ -7,7 +7,7 @@
 // open every question fails and nothing is written.
 #pragma once
 
-#include <projectdb/export.h>
+#include "projectdb/export.h"
 
 #include <dataset/sql_dataset.h>
 #include <dataset/table_layout.h>

@@ -4,7 +4,7 @@
 // the keys, the answer is empty.
 #pragma once
 
-#include <projectdb/export.h>
+#include "projectdb/export.h"
 
 #include <mfc/cstring.h>
 

@@ -1,7 +1,7 @@
 // The open project's information: named parameters in the ProjectInfo table.
 #pragma once
 
-#include <projectdb/export.h>
+#include "projectdb/export.h"
 
 #include <mfc/cstring.h>
 

@@ -1,7 +1,7 @@
 // The project-database library's process-wide project state.
 #pragma once
 
-#include <projectdb/export.h>
+#include "projectdb/export.h"
 
 #include <mfc/cstring.h>
 

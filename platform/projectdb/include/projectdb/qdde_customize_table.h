@@ -2,7 +2,7 @@
 // QddeCustomize), per node of the bill library.
 #pragma once
 
-#include <projectdb/export.h>
+#include "projectdb/export.h"
 
 #include <dataset/sql_dataset.h>
 #include <dataset/table_layout.h>

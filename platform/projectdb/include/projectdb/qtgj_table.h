@@ -3,7 +3,7 @@
 // With no project open every question fails and nothing is written.
 #pragma once
 
-#include <projectdb/export.h>
+#include "projectdb/export.h"
 
 #include <dataset/sql_dataset.h>
 #include <dataset/table_layout.h>

@@ -3,7 +3,7 @@
 // list is CKwComParamsOpr::GetDjxs). With no project open every question fails.
 #pragma once
 
-#include <projectdb/export.h>
+#include "projectdb/export.h"
 
 #include <dataset/sql_dataset.h>
 #include <dataset/table_layout.h>

@@ -8,7 +8,7 @@
 // another project file database 5 (CProjectVar::OpenExternProject).
 #pragma once
 
-#include <projectdb/export.h>
+#include "projectdb/export.h"
 
 #include <dataset/sql_dataset.h>
 #include <dataset/table_layout.h>

@@ -1,7 +1,7 @@
 // The open project as the component views see it.
 #pragma once
 
-#include <projectdb/export.h>
+#include "projectdb/export.h"
 
 class KWPROJECTDB_API CVOComponentManager {
 public:

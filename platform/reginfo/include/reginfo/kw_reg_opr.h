@@ -8,7 +8,7 @@
 // rebar notations in upper case first.
 #pragma once
 
-#include <reginfo/export.h>
+#include "reginfo/export.h"
 
 #include <mfc/cstring.h>
 

@@ -17,7 +17,7 @@
 // click on its button is reported to the parent as a click (NM_CLICK).
 #pragma once
 
-#include <treegrid/export.h>
+#include "treegrid/export.h"
 
 #include <mfc/afx.h>
 

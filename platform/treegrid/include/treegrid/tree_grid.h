@@ -34,8 +34,8 @@
 // (row and column -1 outside every cell).
 #pragma once
 
-#include <treegrid/export.h>
-#include <treegrid/grid_cells.h>
+#include "treegrid/export.h"
+#include "treegrid/grid_cells.h"
 
 #include <baseopr/mirror_ptr.h>
 #include <dataset/dataset.h>

@@ -1,7 +1,7 @@
 // Which rows of a tree grid are shown: the tree's rule without the window.
 #pragma once
 
-#include <treegrid/export.h>
+#include "treegrid/export.h"
 
 #include <vector>
 

@@ -2,8 +2,9 @@
 // coordinates (y down): device = origin + scale * (x, -y).
 #pragma once
 
-#include <vectorview/export.h>
 #include "geometry.h"
+
+#include "vectorview/export.h"
 
 #include <windows.h>
 

@@ -7,8 +7,9 @@
 // a message info, through which a drawing's parameters are read and written.
 #pragma once
 
-#include <vectorview/export.h>
 #include "geometry.h"
+
+#include "vectorview/export.h"
 
 #include <mfc/afx.h>
 

@@ -4,7 +4,7 @@
 // pointing up; the coordinate transform turns them into device coordinates.
 #pragma once
 
-#include <vectorview/export.h>
+#include "vectorview/export.h"
 
 #include <cmath>
 

@@ -4,7 +4,8 @@
 
 #include "coord_tran.h"
 #include "drawables.h"
-#include <vectorview/export.h>
+
+#include "vectorview/export.h"
 
 #include <mfc/afx.h>
 

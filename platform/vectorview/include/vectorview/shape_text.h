@@ -32,8 +32,9 @@
 // with y pointing up; heights and radii are above 0; angles from -360 to 360.
 #pragma once
 
-#include <vectorview/export.h>
 #include "graphic_document.h"
+
+#include "vectorview/export.h"
 
 namespace kwvectorview {
 

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "coord_tran.h"
-#include <vectorview/export.h>
 #include "graphic_document.h"
+
+#include "vectorview/export.h"
 
 #include <mfc/gdi.h>
 
