@@ -91,6 +91,35 @@ TEST(DataSetXml, SavedDataSetLoadsBackUnchanged) {
     EXPECT_EQ(ws(other), xml);
 }
 
+// Stored files and other programs read this text: it must not change by a
+// single character.
+TEST(DataSetXml, WritesTheKnownText) {
+    auto set = richSet();
+    int r = set->InsertRow(0);
+    set->SetAsString(L"id", r, L"4294967296");
+    set->SetAsString(L"名称", r, L"\U00020000 \u00e9\u20ac 中");
+    set->SetAsString(L"note", r, L"'apos' ]]> &amp;");
+    set->SetAsString(L"weight", r, L"1e21");
+    const std::wstring expected =
+        L"<DataSet><Fields><Field Name=\"id\" Type=\"3\"/><Field Name=\"名称\" Type=\"15\"/>"
+        L"<Field Name=\"note\" Type=\"1\"/><Field Name=\"weight\" Type=\"5\"/><Field Name=\"graph\" Type=\"13\"/>"
+        L"<Field Name=\"MainFace\" Type=\"15\"/></Fields><Rows>"
+        L"<Row v0=\"-9223372036854775807\" v1=\"框架梁 KL1(2)\" v2=\"\" v3=\"0.1\" v4=\"AAEC/v8=\" "
+        L"v5=\"&lt;DataSet&gt;&lt;Fields&gt;&lt;Field Name=&quot;parmname&quot; Type=&quot;15&quot;/&gt;&lt;Field "
+        L"Name=&quot;parmvalue&quot; Type=&quot;15&quot;/&gt;&lt;/Fields&gt;&lt;Rows&gt;&lt;Row v0=&quot;H&quot; "
+        L"v1=&quot;&amp;lt;500&amp;gt; &amp;amp; &amp;quot;more&amp;quot;&quot;/&gt;&lt;/Rows&gt;&lt;/DataSet&gt;\"/>"
+        L"<Row/>"
+        L"<Row v1=\"a&amp;b&lt;c&gt;&quot;d'&#9;e&#10;f&#13;&#10;g  \" e2=\"YwB0AGwAAQAfAADYIABsAG8AbgBlAA==\" "
+        L"v3=\"-1e-300\" v4=\"\"/>"
+        L"<Row v0=\"4294967296\" v1=\"\U00020000 é€ 中\" v2=\"'apos' ]]&gt; &amp;amp;\" v3=\"1e+21\"/>"
+        L"</Rows></DataSet>";
+    EXPECT_EQ(xmlOf(*set), expected);
+
+    NDataModelDataSet loaded;
+    ASSERT_EQ(loaded.LoadDataSetXMLBuf(expected.c_str(), 0), 1);
+    EXPECT_EQ(xmlOf(loaded), expected);
+}
+
 TEST(DataSetXml, HiddenRowsAreSaved) {
     auto set = idSet();
     set->SetFilter(L"id", L"=", L"2");
@@ -213,6 +242,41 @@ TEST(DataSetXml, AcceptsDeclarationCommentsAndWhitespace) {
     ASSERT_EQ(set.LoadDataSetXMLBuf(text, 0), 1);
     EXPECT_EQ(set.GetRowCount(), 2);
     EXPECT_EQ(ws(set.GetAsString(L"parmname", 1)), L"长度");
+}
+
+// Forms that another writer may use for the same dataset.
+TEST(DataSetXml, ReadsOtherWritersForms) {
+    const auto doc = [](const wchar_t* fields, const wchar_t* rows) {
+        return std::wstring(L"<DataSet><Fields>") + fields + L"</Fields><Rows>" + rows + L"</Rows></DataSet>";
+    };
+    const wchar_t* const fields = L"<Field Name=\"id\" Type=\"3\"/><Field Name=\"name\" Type=\"15\"/>";
+    const struct {
+        const char* what;
+        std::wstring text;
+        const wchar_t* name;
+    } cases[] = {
+        {"attributes in another order",
+         doc(L"<Field Type=\"3\" Name=\"id\"/><Field Type=\"15\" Name=\"name\"/>", L"<Row v1=\"x\" v0=\"7\"/>"), L"x"},
+        {"single quotes and spaces", doc(fields, L"<Row  v0 = '7'\n v1='x' />"), L"x"},
+        {"start and end tags",
+         doc(L"<Field Name=\"id\" Type=\"3\"></Field><Field Name=\"name\" Type=\"15\"></Field>",
+             L"<Row v0=\"7\" v1=\"x\"></Row>"),
+         L"x"},
+        {"references", doc(fields, L"<Row v0=\"&#55;\" v1=\"&#x6881;&#26753;&apos;&quot;&lt;&gt;&amp;&#9;\"/>"),
+         L"梁梁'\"<>&\t"},
+        {"white space in a value", doc(fields, L"<Row v0=\"7\" v1=\"a\tb\nc\r\nd\"/>"), L"a b c d"},
+        {"CDATA and instructions between elements",
+         doc(fields, L"<![CDATA[ \n]]><?note rows follow?><Row v0=\"7\" v1=\"x\"/><![CDATA[]]>"), L"x"},
+        {"byte order mark", L"\xFEFF" + doc(fields, L"<Row v0=\"7\" v1=\"x\"/>"), L"x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NDataModelDataSet set;
+        ASSERT_EQ(set.LoadDataSetXMLBuf(c.text.c_str(), 0), 1);
+        ASSERT_EQ(set.GetRowCount(), 1);
+        EXPECT_EQ(set.GetAsInteger(L"id", 1), 7);
+        EXPECT_EQ(ws(set.GetAsString(L"name", 1)), c.name);
+    }
 }
 
 TEST(TranStringDataSet, OneTextRoundTripReplacesRows) {
