@@ -5,7 +5,10 @@
 
 #include <expat.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <cwchar>
 #include <new>
 
 namespace kwdataset {
@@ -25,73 +28,159 @@ size_t countRows(std::wstring_view xml) {
 
 bool isSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-void appendAscii(std::wstring& out, const char* text, size_t length) {
-    size_t old = out.size();
-    out.resize(old + length);
-    for (size_t i = 0; i < length; ++i) out[old + i] = wchar_t(text[i]);
+// The entity that stands for a character in an attribute value, or nothing.
+// Tabs and line ends are written as references because a reader turns them
+// into spaces otherwise.
+std::wstring_view entityOf(wchar_t c) {
+    switch (c) {
+    case L'&': return L"&amp;";
+    case L'<': return L"&lt;";
+    case L'>': return L"&gt;";
+    case L'"': return L"&quot;";
+    case L'\t': return L"&#9;";
+    case L'\n': return L"&#10;";
+    case L'\r': return L"&#13;";
+    default: return {};
+    }
 }
 
-void appendEscaped(std::wstring& out, std::wstring_view text) {
-    size_t run = 0;
+// The length of the text with its entities, or nothing when XML cannot carry
+// it (control characters, unpaired surrogates, U+FFFE and U+FFFF).
+std::optional<size_t> escapedLength(std::wstring_view text) {
+    size_t length = text.size();
     for (size_t i = 0; i < text.size(); ++i) {
-        const wchar_t* entity;
-        switch (text[i]) {
-        case L'&': entity = L"&amp;"; break;
-        case L'<': entity = L"&lt;"; break;
-        case L'>': entity = L"&gt;"; break;
-        case L'"': entity = L"&quot;"; break;
-        case L'\t': entity = L"&#9;"; break;
-        case L'\n': entity = L"&#10;"; break;
-        case L'\r': entity = L"&#13;"; break;
-        default: continue;
+        const wchar_t c = text[i];
+        if (c < 0x40) {  // every character that needs a second look is below '@' or a surrogate
+            if (const std::wstring_view entity = entityOf(c); !entity.empty())
+                length += entity.size() - 1;
+            else if (c < 0x20)
+                return std::nullopt;
+        } else if (c >= 0xD800) {
+            if (c == 0xFFFE || c == 0xFFFF) return std::nullopt;
+            if (isSurrogate(c)) {
+                if (c >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)
+                    return std::nullopt;
+                ++i;
+            }
         }
-        out.append(text.data() + run, i - run);
-        out.append(entity);
-        run = i + 1;
     }
-    out.append(text.data() + run, text.size() - run);
+    return length;
 }
 
-void appendAttributeName(std::wstring& out, wchar_t prefix, size_t index) {
-    char digits[32];
-    out.push_back(L' ');
-    out.push_back(prefix);
-    appendAscii(out, digits, formatInteger((long long)index, digits));
-    out.append(L"=\"");
+// The document being written, straight into the buffer of the CString it
+// becomes. room(n) makes space for n more characters; the puts after it
+// store without further checks.
+class XmlText {
+public:
+    using value_type = wchar_t;  // for appendBase64
+
+    explicit XmlText(size_t expected) { grow(expected); }
+
+    void room(size_t n) {
+        if (size_t(m_end - m_at) < n) grow(n);
+    }
+    void push_back(wchar_t c) { *m_at++ = c; }
+    void put(std::wstring_view text) {
+        wmemcpy(m_at, text.data(), text.size());
+        m_at += text.size();
+    }
+    void putAscii(const char* text, size_t length) {
+        for (size_t i = 0; i < length; ++i) m_at[i] = wchar_t(text[i]);
+        m_at += length;
+    }
+    void putEscaped(std::wstring_view text) {
+        size_t run = 0;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (const std::wstring_view entity = entityOf(text[i]); !entity.empty()) {
+                put(text.substr(run, i - run));
+                put(entity);
+                run = i + 1;
+            }
+        put(text.substr(run));
+    }
+
+    CString take() {
+        m_text.ReleaseBuffer(int(m_at - m_text.GetString()));
+        return std::move(m_text);
+    }
+
+private:
+    // At least doubles the room, so that a long document is copied a few times only.
+    void grow(size_t n) {
+        const size_t used = size_t(m_at - m_text.GetString());
+        const size_t capacity = std::max(used + n, 2 * size_t(m_end - m_text.GetString()));
+        if (capacity > size_t(INT_MAX)) throw std::bad_alloc();
+        m_text.ReleaseBuffer(int(used));
+        wchar_t* buffer = m_text.GetBuffer(int(capacity));
+        m_at = buffer + used;
+        m_end = buffer + capacity;
+    }
+
+    CString m_text;
+    wchar_t* m_at = const_cast<wchar_t*>(m_text.GetString());
+    wchar_t* m_end = m_at;
+};
+
+// The longest number text, with room to spare.
+const size_t kNumberRoom = 32;
+
+// Per field, the attribute names with their opening quote (L" v3=\""),
+// made once per document.
+struct AttributeNames {
+    explicit AttributeNames(size_t fieldCount) {
+        for (size_t i = 0; i < fieldCount; ++i) {
+            const std::wstring index = std::to_wstring(i);
+            value.push_back(L" v" + index + L"=\"");
+            encoded.push_back(L" e" + index + L"=\"");
+        }
+    }
+    std::vector<std::wstring> value, encoded;
+};
+
+void putNumber(XmlText& out, const std::wstring& name, const char* digits, size_t length) {
+    out.room(name.size() + length + 1);
+    out.put(name);
+    out.putAscii(digits, length);
+    out.push_back(L'"');
 }
 
-void appendCell(std::wstring& out, size_t index, const NDataModelCell& cell) {
-    char digits[32];
+void putBase64(XmlText& out, const std::wstring& name, const BYTE* data, size_t length) {
+    out.room(name.size() + (length + 2) / 3 * 4 + 1);
+    out.put(name);
+    appendBase64(data, length, out);
+    out.push_back(L'"');
+}
+
+void putText(XmlText& out, const AttributeNames& names, size_t index, const CString& text) {
+    const std::wstring_view view(text.GetString(), size_t(text.GetLength()));
+    const std::optional<size_t> length = escapedLength(view);
+    if (!length) {
+        putBase64(out, names.encoded[index], reinterpret_cast<const BYTE*>(view.data()), view.size() * sizeof(wchar_t));
+        return;
+    }
+    const std::wstring& name = names.value[index];
+    out.room(name.size() + *length + 1);
+    out.put(name);
+    if (*length == view.size())
+        out.put(view);
+    else
+        out.putEscaped(view);
+    out.push_back(L'"');
+}
+
+void putCell(XmlText& out, const AttributeNames& names, size_t index, const NDataModelCell& cell) {
+    char digits[kNumberRoom];
     switch (cell.index()) {
-    case 1:
-        appendAttributeName(out, L'v', index);
-        appendAscii(out, digits, formatInteger(std::get<long long>(cell), digits));
-        break;
-    case 2:
-        appendAttributeName(out, L'v', index);
-        appendAscii(out, digits, formatFloat(std::get<double>(cell), digits));
-        break;
-    case 3: {
-        const CString& text = std::get<CString>(cell);
-        std::wstring_view view(text.GetString(), size_t(text.GetLength()));
-        if (isXmlSafe(view)) {
-            appendAttributeName(out, L'v', index);
-            appendEscaped(out, view);
-        } else {
-            appendAttributeName(out, L'e', index);
-            appendBase64(reinterpret_cast<const BYTE*>(view.data()), view.size() * sizeof(wchar_t), out);
-        }
-        break;
-    }
+    case 1: putNumber(out, names.value[index], digits, formatInteger(std::get<long long>(cell), digits)); break;
+    case 2: putNumber(out, names.value[index], digits, formatFloat(std::get<double>(cell), digits)); break;
+    case 3: putText(out, names, index, std::get<CString>(cell)); break;
     case 4: {
         const auto& bytes = std::get<NDataModelBytes>(cell).Get();
-        appendAttributeName(out, L'v', index);
-        appendBase64(bytes.data(), bytes.size(), out);
+        putBase64(out, names.value[index], bytes.data(), bytes.size());
         break;
     }
-    default: return;
+    default: break;
     }
-    out.push_back(L'"');
 }
 
 // UTF-8 that the parser has already checked, as UTF-16.
@@ -336,39 +425,37 @@ private:
 
 }  // namespace
 
-bool isXmlSafe(std::wstring_view text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        wchar_t c = text[i];
-        if (c < 0x20) {
-            if (c != L'\t' && c != L'\n' && c != L'\r') return false;
-        } else if (c == 0xFFFE || c == 0xFFFF) {
-            return false;
-        } else if (isSurrogate(c)) {
-            if (c >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return false;
-            ++i;
-        }
-    }
-    return true;
-}
+bool isXmlSafe(std::wstring_view text) { return escapedLength(text).has_value(); }
 
-void writeXml(const std::vector<NDataModelField>& fields, const std::vector<std::vector<NDataModelCell>>& columns,
-              const std::vector<uint32_t>& order, std::wstring& out) {
-    char digits[32];
-    out.append(L"<DataSet><Fields>");
+CString writeXml(const std::vector<NDataModelField>& fields, const std::vector<std::vector<NDataModelCell>>& columns,
+                 const std::vector<uint32_t>& order) {
+    // A guess at the length, from short values; the text grows past it if need be.
+    XmlText out(64 + fields.size() * 48 + order.size() * (16 + fields.size() * 12));
+    char digits[kNumberRoom];
+    out.room(32);
+    out.put(L"<DataSet><Fields>");
     for (const auto& field : fields) {
-        out.append(L"<Field Name=\"");
-        appendEscaped(out, std::wstring_view(field.name.GetString(), size_t(field.name.GetLength())));
-        out.append(L"\" Type=\"");
-        appendAscii(out, digits, formatInteger(field.type, digits));
-        out.append(L"\"/>");
+        const std::wstring_view name(field.name.GetString(), size_t(field.name.GetLength()));
+        out.room(name.size() * 6 + 32 + kNumberRoom);
+        out.put(L"<Field Name=\"");
+        out.putEscaped(name);
+        out.put(L"\" Type=\"");
+        out.putAscii(digits, formatInteger(field.type, digits));
+        out.put(L"\"/>");
     }
-    out.append(L"</Fields><Rows>");
+    out.room(32);
+    out.put(L"</Fields><Rows>");
+    const AttributeNames names(columns.size());
     for (uint32_t slot : order) {
-        out.append(L"<Row");
-        for (size_t i = 0; i < columns.size(); ++i) appendCell(out, i, columns[i][slot]);
-        out.append(L"/>");
+        out.room(4);
+        out.put(L"<Row");
+        for (size_t i = 0; i < columns.size(); ++i) putCell(out, names, i, columns[i][slot]);
+        out.room(2);
+        out.put(L"/>");
     }
-    out.append(L"</Rows></DataSet>");
+    out.room(32);
+    out.put(L"</Rows></DataSet>");
+    return out.take();
 }
 
 std::optional<XmlDataSet> readXml(std::wstring_view xml) {
