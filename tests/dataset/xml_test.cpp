@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +232,55 @@ TEST(DataSetXml, BadInputReturnsZeroAndChangesNothing) {
             EXPECT_EQ(one.GetRowCount(), 1);
             EXPECT_EQ(one.GetAsInteger(L"id", 1), 5);
         }
+    }
+}
+
+// Enough rows for the loader to make cells while it parses; a value found
+// bad anywhere still leaves the dataset as it was.
+TEST(DataSetXml, LargeDocumentLoadsWholeOrNotAtAll) {
+    NDataModelDataSet source;
+    source.AddField(L"id", DM_FIELD_INTEGER);
+    source.AddField(L"name", DM_FIELD_WSTRING);
+    source.AddField(L"weight", DM_FIELD_FLOAT);
+    source.AddField(L"graph", DM_FIELD_BINARY);
+    const BYTE bytes[] = {1, 2, 0xFF};
+    const int rows = 10000;
+    for (int i = 0; i < rows; ++i) {
+        int r = source.InsertRow(0);
+        source.SetAsString(L"id", r, std::to_wstring(i).c_str());
+        if (i % 7) source.SetAsString(L"name", r, i % 3 ? L"框架梁 <&\"" : L"ctl\x01");
+        source.SetAsString(L"weight", r, std::to_wstring(i * 0.125).c_str());
+        if (i % 5 == 0) source.SetAsBinary(L"graph", r, bytes, sizeof bytes);
+    }
+    const std::wstring xml = xmlOf(source);
+    NDataModelDataSet loaded;
+    ASSERT_EQ(loaded.LoadDataSetXMLBuf(xml.c_str(), 0), 1);
+    EXPECT_EQ(loaded.GetRowCount(), rows);
+    EXPECT_EQ(ws(loaded.GetAsString(L"name", 9998)), L"框架梁 <&\"");
+    EXPECT_EQ(ws(loaded.GetAsString(L"name", rows)), L"ctl\x01");
+    EXPECT_EQ(xmlOf(loaded), xml);
+
+    const struct {
+        const char* what;
+        const wchar_t* value;
+        const wchar_t* spoilt;
+    } cases[] = {
+        {"integer that is text, early", L"v0=\"1000\"", L"v0=\"1000x\""},
+        {"float that is text, in the middle", L"v0=\"5000\"", L"v0=\"5000\" v2=\"1,5\""},
+        {"index beyond the fields, late", L"v0=\"8000\"", L"v0=\"8000\" v9=\"1\""},
+        {"value given twice, in the last row", L"v0=\"9999\"", L"v0=\"9999\" v1=\"a\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring text = xml;
+        const size_t at = text.find(c.value);
+        ASSERT_NE(at, text.npos);
+        text.replace(at, wcslen(c.value), c.spoilt);
+        auto set = idSet();
+        const std::wstring before = xmlOf(*set);
+        EXPECT_EQ(set->LoadDataSetXMLBuf(text.c_str(), 0), 0);
+        EXPECT_EQ(set->LoadDataSetXMLBuf(text.c_str(), 1), 0);
+        EXPECT_EQ(xmlOf(*set), before);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base64.h"
 #include "cell.h"
+#include "xml_values.h"
 
 #include <expat.h>
 
@@ -9,7 +10,9 @@
 #include <climits>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 #include <new>
+#include <system_error>
 
 namespace kwdataset {
 
@@ -20,9 +23,23 @@ namespace {
 const size_t kMaxCells = size_t(1) << 25;
 
 // At least the number of rows of a document: every row starts with "<Row".
+// The text is read in blocks of a fixed length, which the compiler turns
+// into vector code.
 size_t countRows(std::wstring_view xml) {
+    const wchar_t* text = xml.data();
+    const auto rowAt = [text](size_t i) {
+        return unsigned(text[i] == L'<') & unsigned(text[i + 1] == L'R') & unsigned(text[i + 2] == L'o') &
+               unsigned(text[i + 3] == L'w');
+    };
+    const size_t kBlock = 64;
     size_t count = 0;
-    for (size_t at = xml.find(L"<Row"); at != xml.npos; at = xml.find(L"<Row", at + 4)) ++count;
+    size_t i = 0;
+    for (; i + kBlock + 3 <= xml.size(); i += kBlock) {
+        unsigned inBlock = 0;
+        for (size_t j = 0; j < kBlock; ++j) inBlock += rowAt(i + j);
+        count += inBlock;
+    }
+    for (; i + 4 <= xml.size(); ++i) count += rowAt(i);
     return count;
 }
 
@@ -183,36 +200,6 @@ void putCell(XmlText& out, const AttributeNames& names, size_t index, const NDat
     }
 }
 
-// UTF-8 that the parser has already checked, as UTF-16.
-CString fromCheckedUtf8(const char* text, size_t length) {
-    CString out;
-    if (length == 0) return out;
-    wchar_t* p = out.GetBufferSetLength(int(length));
-    size_t n = 0;
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    for (size_t i = 0; i < length;) {
-        unsigned c = s[i];
-        if (c < 0x80) {
-            p[n++] = wchar_t(c);
-            i += 1;
-        } else if (c < 0xE0) {
-            p[n++] = wchar_t((c & 0x1F) << 6 | (s[i + 1] & 0x3F));
-            i += 2;
-        } else if (c < 0xF0) {
-            p[n++] = wchar_t((c & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
-            i += 3;
-        } else {
-            unsigned v = ((c & 0x07) << 18 | (s[i + 1] & 0x3F) << 12 | (s[i + 2] & 0x3F) << 6 | (s[i + 3] & 0x3F)) -
-                         0x10000;
-            p[n++] = wchar_t(0xD800 + (v >> 10));
-            p[n++] = wchar_t(0xDC00 + (v & 0x3FF));
-            i += 4;
-        }
-    }
-    out.ReleaseBuffer(int(n));
-    return out;
-}
-
 class Reader {
 public:
     explicit Reader(std::wstring_view xml) : m_parser(XML_ParserCreate("UTF-16LE")), m_xml(xml) {
@@ -227,7 +214,8 @@ public:
     Reader& operator=(const Reader&) = delete;
 
     std::optional<XmlDataSet> read() {
-        const size_t piece = size_t(1) << 29;
+        // The parser copies what it is given: pieces keep that copy small.
+        const size_t piece = size_t(1) << 20;
         size_t at = 0;
         do {
             size_t n = std::min(piece, m_xml.size() - at);
@@ -238,7 +226,7 @@ public:
                 return std::nullopt;
             at += n;
         } while (at < m_xml.size());
-        if (!m_fieldsDone) return std::nullopt;
+        if (!m_fieldsDone || !handOver() || (m_cellThread && !m_cellThread->finish())) return std::nullopt;
         return std::move(m_doc);
     }
 
@@ -260,16 +248,11 @@ private:
     }
     static void XMLCALL onEnd(void* self, const XML_Char*) {
         auto* reader = static_cast<Reader*>(self);
-        if (reader->m_where == Where::Leaf)
-            reader->m_where = reader->m_leafParent;
-        else if (reader->m_where == Where::Fields) {
-            reader->m_fieldsDone = true;
-            reader->m_where = Where::Root;
-            if (!reader->fieldsDone()) reader->fail();
-        } else if (reader->m_where == Where::Rows)
-            reader->m_where = Where::Root;
-        else
-            reader->m_where = Where::Outside;
+        try {
+            if (!reader->end()) reader->fail();
+        } catch (...) {
+            reader->fail();
+        }
     }
     static void XMLCALL onText(void* self, const XML_Char* text, int length) {
         for (int i = 0; i < length; ++i)
@@ -314,12 +297,36 @@ private:
         return true;
     }
 
+    bool end() {
+        switch (m_where) {
+        case Where::Leaf: m_where = m_leafParent; return true;
+        case Where::Fields:
+            m_fieldsDone = true;
+            m_where = Where::Root;
+            return fieldsDone();
+        case Where::Rows: m_where = Where::Root; return true;
+        default: m_where = Where::Outside; return true;
+        }
+    }
+
     // The layout is known: refuse a document too large to hold before any row
-    // is made. A row takes at least six characters ("<Row/>"); only when that
-    // bound is too large are the rows counted.
-    bool fieldsDone() const {
-        size_t fields = std::max<size_t>(m_doc.fields.size(), 1);
-        return m_xml.size() / 6 * fields <= kMaxCells || countRows(m_xml) * fields <= kMaxCells;
+    // is made (a row takes at least six characters, "<Row/>", and starts with
+    // "<Row"), and make room for every row's cells.
+    bool fieldsDone() {
+        const size_t fields = std::max<size_t>(m_doc.fields.size(), 1);
+        const size_t rows = countRows(m_xml);
+        if (m_xml.size() / 6 * fields > kMaxCells && rows * fields > kMaxCells) return false;
+        for (auto& column : m_doc.columns) column.reserve(std::min(rows, kMaxCells / fields));
+        m_cells = std::make_unique<CellMaker>(std::move(m_kinds), m_doc.columns);
+        // A second thread is worth its start from a few batches on.
+        if (rows >= 2 * RowBatch::kRows) {
+            try {
+                m_cellThread = std::make_unique<CellThread>(*m_cells);
+            } catch (const std::system_error&) {
+                // Without a second thread the cells are made on this one.
+            }
+        }
+        return true;
     }
 
     bool field(const char** attributes) {
@@ -347,17 +354,27 @@ private:
     }
 
     bool row(const char** attributes) {
-        size_t fieldCount = m_doc.fields.size();
-        const size_t row = m_doc.rowCount++;
-        for (auto& column : m_doc.columns) column.emplace_back();
         for (; *attributes; attributes += 2) {
             const char* key = attributes[0];
             size_t index;
-            if ((key[0] != 'v' && key[0] != 'e') || !fieldIndex(key + 1, index) || index >= fieldCount) return false;
-            // A given value is never an empty cell, so an empty cell was not given yet.
-            NDataModelCell& cell = m_doc.columns[index][row];
-            if (cell.index() != 0 || !value(m_kinds[index], key[0] == 'e', attributes[1], cell)) return false;
+            if ((key[0] != 'v' && key[0] != 'e') || !fieldIndex(key + 1, index) || index >= m_doc.fields.size())
+                return false;
+            m_batch.add(index, key[0] == 'e', attributes[1]);
         }
+        m_batch.endRow();
+        return !m_batch.full() || handOver();
+    }
+
+    // Hands the rows read since the last time over to be made into cells.
+    bool handOver() {
+        m_doc.rowCount += m_batch.rowCount();
+        if (m_cellThread) {
+            if (!m_cellThread->hand(m_batch)) return false;
+        } else {
+            m_cells->make(m_batch);
+            if (m_cells->failed()) return false;
+        }
+        m_batch.clear();
         return true;
     }
 
@@ -372,45 +389,6 @@ private:
         return true;
     }
 
-    static bool value(Kind kind, bool encoded, const char* text, NDataModelCell& cell) {
-        size_t length = strlen(text);
-        if (encoded) {
-            if (kind != Kind::Text) return false;
-            auto bytes = decodeBase64(std::string_view(text, length));
-            if (!bytes || bytes->size() % 2 != 0) return false;
-            CString decoded;
-            if (!bytes->empty()) {
-                int n = int(bytes->size() / 2);
-                memcpy(decoded.GetBufferSetLength(n), bytes->data(), bytes->size());
-                decoded.ReleaseBuffer(n);
-            }
-            cell = std::move(decoded);
-            return true;
-        }
-        switch (kind) {
-        case Kind::Text: cell = fromCheckedUtf8(text, length); return true;
-        case Kind::Integer: {
-            long long v;
-            if (!parseInteger(std::string_view(text, length), v)) return false;
-            cell = v;
-            return true;
-        }
-        case Kind::Float: {
-            double v;
-            if (!parseFloat(std::string_view(text, length), v)) return false;
-            cell = v;
-            return true;
-        }
-        case Kind::Binary: {
-            auto bytes = decodeBase64(std::string_view(text, length));
-            if (!bytes) return false;
-            cell = NDataModelBytes(std::move(*bytes));
-            return true;
-        }
-        }
-        return false;
-    }
-
     XML_Parser m_parser;
     std::wstring_view m_xml;
     Where m_where = Where::Outside;
@@ -421,6 +399,12 @@ private:
     bool m_failed = false;
     XmlDataSet m_doc;
     std::vector<Kind> m_kinds;
+    RowBatch m_batch;
+    // On the heap, away from the members written for every row: a second
+    // thread uses them, and sharing a cache line would slow both threads.
+    std::unique_ptr<CellMaker> m_cells;
+    // Last, so that it is stopped before what it uses goes.
+    std::unique_ptr<CellThread> m_cellThread;
 };
 
 }  // namespace
