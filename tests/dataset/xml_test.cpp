@@ -284,6 +284,20 @@ TEST(DataSetXml, LargeDocumentLoadsWholeOrNotAtAll) {
     }
 }
 
+// A text of more than a million characters, with a character beyond the BMP
+// (two UTF-16 units) at and around the millionth.
+TEST(DataSetXml, LongTextWithSurrogatePairsLoads) {
+    const std::wstring head = L"<DataSet><Fields><Field Name=\"name\" Type=\"15\"/></Fields><Rows><Row v0=\"";
+    for (size_t pairAt : {(size_t(1) << 20) - 2, (size_t(1) << 20) - 1, size_t(1) << 20}) {
+        SCOPED_TRACE(pairAt);
+        const std::wstring value = std::wstring(pairAt - head.size(), L'a') + L"\U00020000" + std::wstring(100, L'b');
+        const std::wstring text = head + value + L"\"/></Rows></DataSet>";
+        NDataModelDataSet set;
+        ASSERT_EQ(set.LoadDataSetXMLBuf(text.c_str(), 0), 1);
+        EXPECT_TRUE(ws(set.GetAsString(L"name", 1)) == value);
+    }
+}
+
 TEST(DataSetXml, AcceptsDeclarationCommentsAndWhitespace) {
     const wchar_t* text =
         L"<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<!-- parameters -->\n<DataSet>\n  <Fields>\n"
