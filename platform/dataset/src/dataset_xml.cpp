@@ -122,11 +122,13 @@ public:
     }
 
 private:
-    // At least doubles the room, so that a long document is copied a few times only.
+    // At least doubles the room (up to the longest CString), so that a long
+    // document is copied a few times only.
     void grow(size_t n) {
         const size_t used = size_t(m_at - m_text.GetString());
-        const size_t capacity = std::max(used + n, 2 * size_t(m_end - m_text.GetString()));
-        if (capacity > size_t(INT_MAX)) throw std::bad_alloc();
+        if (n > size_t(INT_MAX) - used) throw std::bad_alloc();
+        const size_t doubled = std::min(2 * size_t(m_end - m_text.GetString()), size_t(INT_MAX));
+        const size_t capacity = std::max(used + n, doubled);
         m_text.ReleaseBuffer(int(used));
         wchar_t* buffer = m_text.GetBuffer(int(capacity));
         m_at = buffer + used;
@@ -414,7 +416,8 @@ bool isXmlSafe(std::wstring_view text) { return escapedLength(text).has_value();
 CString writeXml(const std::vector<NDataModelField>& fields, const std::vector<std::vector<NDataModelCell>>& columns,
                  const std::vector<uint32_t>& order) {
     // A guess at the length, from short values; the text grows past it if need be.
-    XmlText out(64 + fields.size() * 48 + order.size() * (16 + fields.size() * 12));
+    const size_t guess = 64 + fields.size() * 48 + order.size() * (16 + fields.size() * 12);
+    XmlText out(std::min(guess, size_t(INT_MAX)));
     char digits[kNumberRoom];
     out.room(32);
     out.put(L"<DataSet><Fields>");
