@@ -285,7 +285,8 @@ TEST(DataSetXml, LargeDocumentLoadsWholeOrNotAtAll) {
 }
 
 // A text of more than a million characters, with a character beyond the BMP
-// (two UTF-16 units) at and around the millionth.
+// (two UTF-16 units) at and around the 2^20th, where the parser's pieces of
+// the text meet.
 TEST(DataSetXml, LongTextWithSurrogatePairsLoads) {
     const std::wstring head = L"<DataSet><Fields><Field Name=\"name\" Type=\"15\"/></Fields><Rows><Row v0=\"";
     for (size_t pairAt : {(size_t(1) << 20) - 2, (size_t(1) << 20) - 1, size_t(1) << 20}) {

@@ -216,8 +216,9 @@ public:
     Reader& operator=(const Reader&) = delete;
 
     std::optional<XmlDataSet> read() {
-        // The parser copies what it is given: pieces keep that copy small.
-        const size_t piece = size_t(1) << 20;
+        // The parser copies what it is given: pieces keep that copy small enough
+        // to stay in the processor's cache.
+        const size_t piece = size_t(1) << 16;
         size_t at = 0;
         do {
             size_t n = std::min(piece, m_xml.size() - at);
