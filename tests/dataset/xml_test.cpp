@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +93,35 @@ TEST(DataSetXml, SavedDataSetLoadsBackUnchanged) {
     CString other;
     EXPECT_TRUE(loaded.SaveDataSetXMLBuf_NoDelete(other));
     EXPECT_EQ(ws(other), xml);
+}
+
+// Stored files and other programs read this text: it must not change by a
+// single character.
+TEST(DataSetXml, WritesTheKnownText) {
+    auto set = richSet();
+    int r = set->InsertRow(0);
+    set->SetAsString(L"id", r, L"4294967296");
+    set->SetAsString(L"名称", r, L"\U00020000 \u00e9\u20ac 中");
+    set->SetAsString(L"note", r, L"'apos' ]]> &amp;");
+    set->SetAsString(L"weight", r, L"1e21");
+    const std::wstring expected =
+        L"<DataSet><Fields><Field Name=\"id\" Type=\"3\"/><Field Name=\"名称\" Type=\"15\"/>"
+        L"<Field Name=\"note\" Type=\"1\"/><Field Name=\"weight\" Type=\"5\"/><Field Name=\"graph\" Type=\"13\"/>"
+        L"<Field Name=\"MainFace\" Type=\"15\"/></Fields><Rows>"
+        L"<Row v0=\"-9223372036854775807\" v1=\"框架梁 KL1(2)\" v2=\"\" v3=\"0.1\" v4=\"AAEC/v8=\" "
+        L"v5=\"&lt;DataSet&gt;&lt;Fields&gt;&lt;Field Name=&quot;parmname&quot; Type=&quot;15&quot;/&gt;&lt;Field "
+        L"Name=&quot;parmvalue&quot; Type=&quot;15&quot;/&gt;&lt;/Fields&gt;&lt;Rows&gt;&lt;Row v0=&quot;H&quot; "
+        L"v1=&quot;&amp;lt;500&amp;gt; &amp;amp; &amp;quot;more&amp;quot;&quot;/&gt;&lt;/Rows&gt;&lt;/DataSet&gt;\"/>"
+        L"<Row/>"
+        L"<Row v1=\"a&amp;b&lt;c&gt;&quot;d'&#9;e&#10;f&#13;&#10;g  \" e2=\"YwB0AGwAAQAfAADYIABsAG8AbgBlAA==\" "
+        L"v3=\"-1e-300\" v4=\"\"/>"
+        L"<Row v0=\"4294967296\" v1=\"\U00020000 é€ 中\" v2=\"'apos' ]]&gt; &amp;amp;\" v3=\"1e+21\"/>"
+        L"</Rows></DataSet>";
+    EXPECT_EQ(xmlOf(*set), expected);
+
+    NDataModelDataSet loaded;
+    ASSERT_EQ(loaded.LoadDataSetXMLBuf(expected.c_str(), 0), 1);
+    EXPECT_EQ(xmlOf(loaded), expected);
 }
 
 TEST(DataSetXml, HiddenRowsAreSaved) {
@@ -206,6 +237,70 @@ TEST(DataSetXml, BadInputReturnsZeroAndChangesNothing) {
     }
 }
 
+// Enough rows for the loader to make cells while it parses; a value found
+// bad anywhere still leaves the dataset as it was.
+TEST(DataSetXml, LargeDocumentLoadsWholeOrNotAtAll) {
+    NDataModelDataSet source;
+    source.AddField(L"id", DM_FIELD_INTEGER);
+    source.AddField(L"name", DM_FIELD_WSTRING);
+    source.AddField(L"weight", DM_FIELD_FLOAT);
+    source.AddField(L"graph", DM_FIELD_BINARY);
+    const BYTE bytes[] = {1, 2, 0xFF};
+    const int rows = 10000;
+    for (int i = 0; i < rows; ++i) {
+        int r = source.InsertRow(0);
+        source.SetAsString(L"id", r, std::to_wstring(i).c_str());
+        if (i % 7) source.SetAsString(L"name", r, i % 3 ? L"框架梁 <&\"" : L"ctl\x01");
+        source.SetAsString(L"weight", r, std::to_wstring(i * 0.125).c_str());
+        if (i % 5 == 0) source.SetAsBinary(L"graph", r, bytes, sizeof bytes);
+    }
+    const std::wstring xml = xmlOf(source);
+    NDataModelDataSet loaded;
+    ASSERT_EQ(loaded.LoadDataSetXMLBuf(xml.c_str(), 0), 1);
+    EXPECT_EQ(loaded.GetRowCount(), rows);
+    EXPECT_EQ(ws(loaded.GetAsString(L"name", 9998)), L"框架梁 <&\"");
+    EXPECT_EQ(ws(loaded.GetAsString(L"name", rows)), L"ctl\x01");
+    EXPECT_EQ(xmlOf(loaded), xml);
+
+    const struct {
+        const char* what;
+        const wchar_t* value;
+        const wchar_t* spoilt;
+    } cases[] = {
+        {"integer that is text, early", L"v0=\"1000\"", L"v0=\"1000x\""},
+        {"float that is text, in the middle", L"v0=\"5000\"", L"v0=\"5000\" v2=\"1,5\""},
+        {"index beyond the fields, late", L"v0=\"8000\"", L"v0=\"8000\" v9=\"1\""},
+        {"value given twice, in the last row", L"v0=\"9999\"", L"v0=\"9999\" v1=\"a\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring text = xml;
+        const size_t at = text.find(c.value);
+        ASSERT_NE(at, text.npos);
+        text.replace(at, wcslen(c.value), c.spoilt);
+        auto set = idSet();
+        const std::wstring before = xmlOf(*set);
+        EXPECT_EQ(set->LoadDataSetXMLBuf(text.c_str(), 0), 0);
+        EXPECT_EQ(set->LoadDataSetXMLBuf(text.c_str(), 1), 0);
+        EXPECT_EQ(xmlOf(*set), before);
+    }
+}
+
+// A text of more than a million characters, with a character beyond the BMP
+// (two UTF-16 units) at and around the 2^20th, where the parser's pieces of
+// the text meet.
+TEST(DataSetXml, LongTextWithSurrogatePairsLoads) {
+    const std::wstring head = L"<DataSet><Fields><Field Name=\"name\" Type=\"15\"/></Fields><Rows><Row v0=\"";
+    for (size_t pairAt : {(size_t(1) << 20) - 2, (size_t(1) << 20) - 1, size_t(1) << 20}) {
+        SCOPED_TRACE(pairAt);
+        const std::wstring value = std::wstring(pairAt - head.size(), L'a') + L"\U00020000" + std::wstring(100, L'b');
+        const std::wstring text = head + value + L"\"/></Rows></DataSet>";
+        NDataModelDataSet set;
+        ASSERT_EQ(set.LoadDataSetXMLBuf(text.c_str(), 0), 1);
+        EXPECT_TRUE(ws(set.GetAsString(L"name", 1)) == value);
+    }
+}
+
 TEST(DataSetXml, AcceptsDeclarationCommentsAndWhitespace) {
     const wchar_t* text =
         L"<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<!-- parameters -->\n<DataSet>\n  <Fields>\n"
@@ -215,6 +310,41 @@ TEST(DataSetXml, AcceptsDeclarationCommentsAndWhitespace) {
     ASSERT_EQ(set.LoadDataSetXMLBuf(text, 0), 1);
     EXPECT_EQ(set.GetRowCount(), 2);
     EXPECT_EQ(ws(set.GetAsString(L"parmname", 1)), L"长度");
+}
+
+// Forms that another writer may use for the same dataset.
+TEST(DataSetXml, ReadsOtherWritersForms) {
+    const auto doc = [](const wchar_t* fields, const wchar_t* rows) {
+        return std::wstring(L"<DataSet><Fields>") + fields + L"</Fields><Rows>" + rows + L"</Rows></DataSet>";
+    };
+    const wchar_t* const fields = L"<Field Name=\"id\" Type=\"3\"/><Field Name=\"name\" Type=\"15\"/>";
+    const struct {
+        const char* what;
+        std::wstring text;
+        const wchar_t* name;
+    } cases[] = {
+        {"attributes in another order",
+         doc(L"<Field Type=\"3\" Name=\"id\"/><Field Type=\"15\" Name=\"name\"/>", L"<Row v1=\"x\" v0=\"7\"/>"), L"x"},
+        {"single quotes and spaces", doc(fields, L"<Row  v0 = '7'\n v1='x' />"), L"x"},
+        {"start and end tags",
+         doc(L"<Field Name=\"id\" Type=\"3\"></Field><Field Name=\"name\" Type=\"15\"></Field>",
+             L"<Row v0=\"7\" v1=\"x\"></Row>"),
+         L"x"},
+        {"references", doc(fields, L"<Row v0=\"&#55;\" v1=\"&#x6881;&#26753;&apos;&quot;&lt;&gt;&amp;&#9;\"/>"),
+         L"梁梁'\"<>&\t"},
+        {"white space in a value", doc(fields, L"<Row v0=\"7\" v1=\"a\tb\nc\r\nd\"/>"), L"a b c d"},
+        {"CDATA and instructions between elements",
+         doc(fields, L"<![CDATA[ \n]]><?note rows follow?><Row v0=\"7\" v1=\"x\"/><![CDATA[]]>"), L"x"},
+        {"byte order mark", L"\xFEFF" + doc(fields, L"<Row v0=\"7\" v1=\"x\"/>"), L"x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NDataModelDataSet set;
+        ASSERT_EQ(set.LoadDataSetXMLBuf(c.text.c_str(), 0), 1);
+        ASSERT_EQ(set.GetRowCount(), 1);
+        EXPECT_EQ(set.GetAsInteger(L"id", 1), 7);
+        EXPECT_EQ(ws(set.GetAsString(L"name", 1)), c.name);
+    }
 }
 
 TEST(TranStringDataSet, OneTextRoundTripReplacesRows) {

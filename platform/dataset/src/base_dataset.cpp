@@ -471,10 +471,7 @@ void NDataModelBaseDataSet::DoFilter() {
 
 BOOL NDataModelBaseDataSet::SaveDataSetXMLBuf(CString& xml) const {
     try {
-        std::wstring text;
-        text.reserve(64 + m_order.size() * (16 + m_fields.size() * 12));
-        kwdataset::writeXml(m_fields, m_columns, m_order, text);
-        xml = CString(text.data(), int(text.size()));
+        xml = kwdataset::writeXml(m_fields, m_columns, m_order);
         return TRUE;
     } catch (const std::bad_alloc&) {
         return FALSE;

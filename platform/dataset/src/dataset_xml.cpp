@@ -2,11 +2,17 @@
 
 #include "base64.h"
 #include "cell.h"
+#include "xml_values.h"
 
 #include <expat.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <cwchar>
+#include <memory>
 #include <new>
+#include <system_error>
 
 namespace kwdataset {
 
@@ -17,111 +23,183 @@ namespace {
 const size_t kMaxCells = size_t(1) << 25;
 
 // At least the number of rows of a document: every row starts with "<Row".
+// The text is read in blocks of a fixed length, which the compiler turns
+// into vector code.
 size_t countRows(std::wstring_view xml) {
+    const wchar_t* text = xml.data();
+    const auto rowAt = [text](size_t i) {
+        return unsigned(text[i] == L'<') & unsigned(text[i + 1] == L'R') & unsigned(text[i + 2] == L'o') &
+               unsigned(text[i + 3] == L'w');
+    };
+    const size_t kBlock = 64;
     size_t count = 0;
-    for (size_t at = xml.find(L"<Row"); at != xml.npos; at = xml.find(L"<Row", at + 4)) ++count;
+    size_t i = 0;
+    for (; i + kBlock + 3 <= xml.size(); i += kBlock) {
+        unsigned inBlock = 0;
+        for (size_t j = 0; j < kBlock; ++j) inBlock += rowAt(i + j);
+        count += inBlock;
+    }
+    for (; i + 4 <= xml.size(); ++i) count += rowAt(i);
     return count;
 }
 
 bool isSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-void appendAscii(std::wstring& out, const char* text, size_t length) {
-    size_t old = out.size();
-    out.resize(old + length);
-    for (size_t i = 0; i < length; ++i) out[old + i] = wchar_t(text[i]);
+// The entity that stands for a character in an attribute value, or nothing.
+// Tabs and line ends are written as references because a reader turns them
+// into spaces otherwise.
+std::wstring_view entityOf(wchar_t c) {
+    switch (c) {
+    case L'&': return L"&amp;";
+    case L'<': return L"&lt;";
+    case L'>': return L"&gt;";
+    case L'"': return L"&quot;";
+    case L'\t': return L"&#9;";
+    case L'\n': return L"&#10;";
+    case L'\r': return L"&#13;";
+    default: return {};
+    }
 }
 
-void appendEscaped(std::wstring& out, std::wstring_view text) {
-    size_t run = 0;
+// The length of the text with its entities, or nothing when XML cannot carry
+// it (control characters, unpaired surrogates, U+FFFE and U+FFFF).
+std::optional<size_t> escapedLength(std::wstring_view text) {
+    size_t length = text.size();
     for (size_t i = 0; i < text.size(); ++i) {
-        const wchar_t* entity;
-        switch (text[i]) {
-        case L'&': entity = L"&amp;"; break;
-        case L'<': entity = L"&lt;"; break;
-        case L'>': entity = L"&gt;"; break;
-        case L'"': entity = L"&quot;"; break;
-        case L'\t': entity = L"&#9;"; break;
-        case L'\n': entity = L"&#10;"; break;
-        case L'\r': entity = L"&#13;"; break;
-        default: continue;
+        const wchar_t c = text[i];
+        if (c < 0x40) {  // every character that needs a second look is below '@' or a surrogate
+            if (const std::wstring_view entity = entityOf(c); !entity.empty())
+                length += entity.size() - 1;
+            else if (c < 0x20)
+                return std::nullopt;
+        } else if (c >= 0xD800) {
+            if (c == 0xFFFE || c == 0xFFFF) return std::nullopt;
+            if (isSurrogate(c)) {
+                if (c >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF)
+                    return std::nullopt;
+                ++i;
+            }
         }
-        out.append(text.data() + run, i - run);
-        out.append(entity);
-        run = i + 1;
     }
-    out.append(text.data() + run, text.size() - run);
+    return length;
 }
 
-void appendAttributeName(std::wstring& out, wchar_t prefix, size_t index) {
-    char digits[32];
-    out.push_back(L' ');
-    out.push_back(prefix);
-    appendAscii(out, digits, formatInteger((long long)index, digits));
-    out.append(L"=\"");
-}
+// The document being written, straight into the buffer of the CString it
+// becomes. room(n) makes space for n more characters; the puts after it
+// store without further checks.
+class XmlText {
+public:
+    using value_type = wchar_t;  // for appendBase64
 
-void appendCell(std::wstring& out, size_t index, const NDataModelCell& cell) {
-    char digits[32];
-    switch (cell.index()) {
-    case 1:
-        appendAttributeName(out, L'v', index);
-        appendAscii(out, digits, formatInteger(std::get<long long>(cell), digits));
-        break;
-    case 2:
-        appendAttributeName(out, L'v', index);
-        appendAscii(out, digits, formatFloat(std::get<double>(cell), digits));
-        break;
-    case 3: {
-        const CString& text = std::get<CString>(cell);
-        std::wstring_view view(text.GetString(), size_t(text.GetLength()));
-        if (isXmlSafe(view)) {
-            appendAttributeName(out, L'v', index);
-            appendEscaped(out, view);
-        } else {
-            appendAttributeName(out, L'e', index);
-            appendBase64(reinterpret_cast<const BYTE*>(view.data()), view.size() * sizeof(wchar_t), out);
+    explicit XmlText(size_t expected) { grow(expected); }
+
+    void room(size_t n) {
+        if (size_t(m_end - m_at) < n) grow(n);
+    }
+    void push_back(wchar_t c) { *m_at++ = c; }
+    void put(std::wstring_view text) {
+        wmemcpy(m_at, text.data(), text.size());
+        m_at += text.size();
+    }
+    void putAscii(const char* text, size_t length) {
+        for (size_t i = 0; i < length; ++i) m_at[i] = wchar_t(text[i]);
+        m_at += length;
+    }
+    void putEscaped(std::wstring_view text) {
+        size_t run = 0;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (const std::wstring_view entity = entityOf(text[i]); !entity.empty()) {
+                put(text.substr(run, i - run));
+                put(entity);
+                run = i + 1;
+            }
+        put(text.substr(run));
+    }
+
+    CString take() {
+        m_text.ReleaseBuffer(int(m_at - m_text.GetString()));
+        return std::move(m_text);
+    }
+
+private:
+    // At least doubles the room (up to the longest CString), so that a long
+    // document is copied a few times only.
+    void grow(size_t n) {
+        const size_t used = size_t(m_at - m_text.GetString());
+        if (n > size_t(INT_MAX) - used) throw std::bad_alloc();
+        const size_t doubled = std::min(2 * size_t(m_end - m_text.GetString()), size_t(INT_MAX));
+        const size_t capacity = std::max(used + n, doubled);
+        m_text.ReleaseBuffer(int(used));
+        wchar_t* buffer = m_text.GetBuffer(int(capacity));
+        m_at = buffer + used;
+        m_end = buffer + capacity;
+    }
+
+    CString m_text;
+    wchar_t* m_at = const_cast<wchar_t*>(m_text.GetString());
+    wchar_t* m_end = m_at;
+};
+
+// The longest number text, with room to spare.
+const size_t kNumberRoom = 32;
+
+// Per field, the attribute names with their opening quote (L" v3=\""),
+// made once per document.
+struct AttributeNames {
+    explicit AttributeNames(size_t fieldCount) {
+        for (size_t i = 0; i < fieldCount; ++i) {
+            const std::wstring index = std::to_wstring(i);
+            value.push_back(L" v" + index + L"=\"");
+            encoded.push_back(L" e" + index + L"=\"");
         }
-        break;
     }
-    case 4: {
-        const auto& bytes = std::get<NDataModelBytes>(cell).Get();
-        appendAttributeName(out, L'v', index);
-        appendBase64(bytes.data(), bytes.size(), out);
-        break;
-    }
-    default: return;
-    }
+    std::vector<std::wstring> value, encoded;
+};
+
+void putNumber(XmlText& out, const std::wstring& name, const char* digits, size_t length) {
+    out.room(name.size() + length + 1);
+    out.put(name);
+    out.putAscii(digits, length);
     out.push_back(L'"');
 }
 
-// UTF-8 that the parser has already checked, as UTF-16.
-CString fromCheckedUtf8(const char* text, size_t length) {
-    CString out;
-    if (length == 0) return out;
-    wchar_t* p = out.GetBufferSetLength(int(length));
-    size_t n = 0;
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    for (size_t i = 0; i < length;) {
-        unsigned c = s[i];
-        if (c < 0x80) {
-            p[n++] = wchar_t(c);
-            i += 1;
-        } else if (c < 0xE0) {
-            p[n++] = wchar_t((c & 0x1F) << 6 | (s[i + 1] & 0x3F));
-            i += 2;
-        } else if (c < 0xF0) {
-            p[n++] = wchar_t((c & 0x0F) << 12 | (s[i + 1] & 0x3F) << 6 | (s[i + 2] & 0x3F));
-            i += 3;
-        } else {
-            unsigned v = ((c & 0x07) << 18 | (s[i + 1] & 0x3F) << 12 | (s[i + 2] & 0x3F) << 6 | (s[i + 3] & 0x3F)) -
-                         0x10000;
-            p[n++] = wchar_t(0xD800 + (v >> 10));
-            p[n++] = wchar_t(0xDC00 + (v & 0x3FF));
-            i += 4;
-        }
+void putBase64(XmlText& out, const std::wstring& name, const BYTE* data, size_t length) {
+    out.room(name.size() + (length + 2) / 3 * 4 + 1);
+    out.put(name);
+    appendBase64(data, length, out);
+    out.push_back(L'"');
+}
+
+void putText(XmlText& out, const AttributeNames& names, size_t index, const CString& text) {
+    const std::wstring_view view(text.GetString(), size_t(text.GetLength()));
+    const std::optional<size_t> length = escapedLength(view);
+    if (!length) {
+        putBase64(out, names.encoded[index], reinterpret_cast<const BYTE*>(view.data()), view.size() * sizeof(wchar_t));
+        return;
     }
-    out.ReleaseBuffer(int(n));
-    return out;
+    const std::wstring& name = names.value[index];
+    out.room(name.size() + *length + 1);
+    out.put(name);
+    if (*length == view.size())
+        out.put(view);
+    else
+        out.putEscaped(view);
+    out.push_back(L'"');
+}
+
+void putCell(XmlText& out, const AttributeNames& names, size_t index, const NDataModelCell& cell) {
+    char digits[kNumberRoom];
+    switch (cell.index()) {
+    case 1: putNumber(out, names.value[index], digits, formatInteger(std::get<long long>(cell), digits)); break;
+    case 2: putNumber(out, names.value[index], digits, formatFloat(std::get<double>(cell), digits)); break;
+    case 3: putText(out, names, index, std::get<CString>(cell)); break;
+    case 4: {
+        const auto& bytes = std::get<NDataModelBytes>(cell).Get();
+        putBase64(out, names.value[index], bytes.data(), bytes.size());
+        break;
+    }
+    default: break;
+    }
 }
 
 class Reader {
@@ -138,7 +216,9 @@ public:
     Reader& operator=(const Reader&) = delete;
 
     std::optional<XmlDataSet> read() {
-        const size_t piece = size_t(1) << 29;
+        // The parser copies what it is given: pieces keep that copy small enough
+        // to stay in the processor's cache.
+        const size_t piece = size_t(1) << 16;
         size_t at = 0;
         do {
             size_t n = std::min(piece, m_xml.size() - at);
@@ -149,7 +229,7 @@ public:
                 return std::nullopt;
             at += n;
         } while (at < m_xml.size());
-        if (!m_fieldsDone) return std::nullopt;
+        if (!m_fieldsDone || !handOver() || (m_cellThread && !m_cellThread->finish())) return std::nullopt;
         return std::move(m_doc);
     }
 
@@ -171,16 +251,11 @@ private:
     }
     static void XMLCALL onEnd(void* self, const XML_Char*) {
         auto* reader = static_cast<Reader*>(self);
-        if (reader->m_where == Where::Leaf)
-            reader->m_where = reader->m_leafParent;
-        else if (reader->m_where == Where::Fields) {
-            reader->m_fieldsDone = true;
-            reader->m_where = Where::Root;
-            if (!reader->fieldsDone()) reader->fail();
-        } else if (reader->m_where == Where::Rows)
-            reader->m_where = Where::Root;
-        else
-            reader->m_where = Where::Outside;
+        try {
+            if (!reader->end()) reader->fail();
+        } catch (...) {
+            reader->fail();
+        }
     }
     static void XMLCALL onText(void* self, const XML_Char* text, int length) {
         for (int i = 0; i < length; ++i)
@@ -225,12 +300,36 @@ private:
         return true;
     }
 
+    bool end() {
+        switch (m_where) {
+        case Where::Leaf: m_where = m_leafParent; return true;
+        case Where::Fields:
+            m_fieldsDone = true;
+            m_where = Where::Root;
+            return fieldsDone();
+        case Where::Rows: m_where = Where::Root; return true;
+        default: m_where = Where::Outside; return true;
+        }
+    }
+
     // The layout is known: refuse a document too large to hold before any row
-    // is made. A row takes at least six characters ("<Row/>"); only when that
-    // bound is too large are the rows counted.
-    bool fieldsDone() const {
-        size_t fields = std::max<size_t>(m_doc.fields.size(), 1);
-        return m_xml.size() / 6 * fields <= kMaxCells || countRows(m_xml) * fields <= kMaxCells;
+    // is made (a row takes at least six characters, "<Row/>", and starts with
+    // "<Row"), and make room for every row's cells.
+    bool fieldsDone() {
+        const size_t fields = std::max<size_t>(m_doc.fields.size(), 1);
+        const size_t rows = countRows(m_xml);
+        if (m_xml.size() / 6 * fields > kMaxCells && rows * fields > kMaxCells) return false;
+        for (auto& column : m_doc.columns) column.reserve(std::min(rows, kMaxCells / fields));
+        m_cells = std::make_unique<CellMaker>(std::move(m_kinds), m_doc.columns);
+        // A second thread is worth its start from a few batches on.
+        if (rows >= 2 * RowBatch::kRows) {
+            try {
+                m_cellThread = std::make_unique<CellThread>(*m_cells);
+            } catch (const std::system_error&) {
+                // Without a second thread the cells are made on this one.
+            }
+        }
+        return true;
     }
 
     bool field(const char** attributes) {
@@ -258,17 +357,27 @@ private:
     }
 
     bool row(const char** attributes) {
-        size_t fieldCount = m_doc.fields.size();
-        const size_t row = m_doc.rowCount++;
-        for (auto& column : m_doc.columns) column.emplace_back();
         for (; *attributes; attributes += 2) {
             const char* key = attributes[0];
             size_t index;
-            if ((key[0] != 'v' && key[0] != 'e') || !fieldIndex(key + 1, index) || index >= fieldCount) return false;
-            // A given value is never an empty cell, so an empty cell was not given yet.
-            NDataModelCell& cell = m_doc.columns[index][row];
-            if (cell.index() != 0 || !value(m_kinds[index], key[0] == 'e', attributes[1], cell)) return false;
+            if ((key[0] != 'v' && key[0] != 'e') || !fieldIndex(key + 1, index) || index >= m_doc.fields.size())
+                return false;
+            m_batch.add(index, key[0] == 'e', attributes[1]);
         }
+        m_batch.endRow();
+        return !m_batch.full() || handOver();
+    }
+
+    // Hands the rows read since the last time over to be made into cells.
+    bool handOver() {
+        m_doc.rowCount += m_batch.rowCount();
+        if (m_cellThread) {
+            if (!m_cellThread->hand(m_batch)) return false;
+        } else {
+            m_cells->make(m_batch);
+            if (m_cells->failed()) return false;
+        }
+        m_batch.clear();
         return true;
     }
 
@@ -283,45 +392,6 @@ private:
         return true;
     }
 
-    static bool value(Kind kind, bool encoded, const char* text, NDataModelCell& cell) {
-        size_t length = strlen(text);
-        if (encoded) {
-            if (kind != Kind::Text) return false;
-            auto bytes = decodeBase64(std::string_view(text, length));
-            if (!bytes || bytes->size() % 2 != 0) return false;
-            CString decoded;
-            if (!bytes->empty()) {
-                int n = int(bytes->size() / 2);
-                memcpy(decoded.GetBufferSetLength(n), bytes->data(), bytes->size());
-                decoded.ReleaseBuffer(n);
-            }
-            cell = std::move(decoded);
-            return true;
-        }
-        switch (kind) {
-        case Kind::Text: cell = fromCheckedUtf8(text, length); return true;
-        case Kind::Integer: {
-            long long v;
-            if (!parseInteger(std::string_view(text, length), v)) return false;
-            cell = v;
-            return true;
-        }
-        case Kind::Float: {
-            double v;
-            if (!parseFloat(std::string_view(text, length), v)) return false;
-            cell = v;
-            return true;
-        }
-        case Kind::Binary: {
-            auto bytes = decodeBase64(std::string_view(text, length));
-            if (!bytes) return false;
-            cell = NDataModelBytes(std::move(*bytes));
-            return true;
-        }
-        }
-        return false;
-    }
-
     XML_Parser m_parser;
     std::wstring_view m_xml;
     Where m_where = Where::Outside;
@@ -332,43 +402,48 @@ private:
     bool m_failed = false;
     XmlDataSet m_doc;
     std::vector<Kind> m_kinds;
+    RowBatch m_batch;
+    // On the heap, away from the members written for every row: a second
+    // thread uses them, and sharing a cache line would slow both threads.
+    std::unique_ptr<CellMaker> m_cells;
+    // Last, so that it is stopped before what it uses goes.
+    std::unique_ptr<CellThread> m_cellThread;
 };
 
 }  // namespace
 
-bool isXmlSafe(std::wstring_view text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        wchar_t c = text[i];
-        if (c < 0x20) {
-            if (c != L'\t' && c != L'\n' && c != L'\r') return false;
-        } else if (c == 0xFFFE || c == 0xFFFF) {
-            return false;
-        } else if (isSurrogate(c)) {
-            if (c >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return false;
-            ++i;
-        }
-    }
-    return true;
-}
+bool isXmlSafe(std::wstring_view text) { return escapedLength(text).has_value(); }
 
-void writeXml(const std::vector<NDataModelField>& fields, const std::vector<std::vector<NDataModelCell>>& columns,
-              const std::vector<uint32_t>& order, std::wstring& out) {
-    char digits[32];
-    out.append(L"<DataSet><Fields>");
+CString writeXml(const std::vector<NDataModelField>& fields, const std::vector<std::vector<NDataModelCell>>& columns,
+                 const std::vector<uint32_t>& order) {
+    // A guess at the length, from short values; the text grows past it if need be.
+    const size_t guess = 64 + fields.size() * 48 + order.size() * (16 + fields.size() * 12);
+    XmlText out(std::min(guess, size_t(INT_MAX)));
+    char digits[kNumberRoom];
+    out.room(32);
+    out.put(L"<DataSet><Fields>");
     for (const auto& field : fields) {
-        out.append(L"<Field Name=\"");
-        appendEscaped(out, std::wstring_view(field.name.GetString(), size_t(field.name.GetLength())));
-        out.append(L"\" Type=\"");
-        appendAscii(out, digits, formatInteger(field.type, digits));
-        out.append(L"\"/>");
+        const std::wstring_view name(field.name.GetString(), size_t(field.name.GetLength()));
+        out.room(name.size() * 6 + 32 + kNumberRoom);
+        out.put(L"<Field Name=\"");
+        out.putEscaped(name);
+        out.put(L"\" Type=\"");
+        out.putAscii(digits, formatInteger(field.type, digits));
+        out.put(L"\"/>");
     }
-    out.append(L"</Fields><Rows>");
+    out.room(32);
+    out.put(L"</Fields><Rows>");
+    const AttributeNames names(columns.size());
     for (uint32_t slot : order) {
-        out.append(L"<Row");
-        for (size_t i = 0; i < columns.size(); ++i) appendCell(out, i, columns[i][slot]);
-        out.append(L"/>");
+        out.room(4);
+        out.put(L"<Row");
+        for (size_t i = 0; i < columns.size(); ++i) putCell(out, names, i, columns[i][slot]);
+        out.room(2);
+        out.put(L"/>");
     }
-    out.append(L"</Rows></DataSet>");
+    out.room(32);
+    out.put(L"</Rows></DataSet>");
+    return out.take();
 }
 
 std::optional<XmlDataSet> readXml(std::wstring_view xml) {

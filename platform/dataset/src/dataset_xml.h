@@ -29,10 +29,11 @@ struct XmlDataSet {
 // Whether a name or text can stand in XML as it is.
 bool isXmlSafe(std::wstring_view text);
 
-// Writes the rows held in the slots of order, in that order; columns holds
-// each field's cells by slot.
-void writeXml(const std::vector<NDataModelField>& fields, const std::vector<std::vector<NDataModelCell>>& columns,
-              const std::vector<uint32_t>& order, std::wstring& out);
+// The text of the rows held in the slots of order, in that order; columns
+// holds each field's cells by slot. Throws std::bad_alloc when memory runs
+// out or the text would be too long for a CString.
+CString writeXml(const std::vector<NDataModelField>& fields, const std::vector<std::vector<NDataModelCell>>& columns,
+                 const std::vector<uint32_t>& order);
 
 // Nothing when the text is not well-formed XML of the layout above, or a
 // value is not of its field's type, or the document is too large to hold.
