@@ -127,7 +127,8 @@ void recordCell(CGridCtrlForDataSet& grid, CGridCell cell, const CStringArray& n
     if (key.IsEmpty() || key == controls::input_history::kNeverRemembered || notRemembered(names, key)) return;
     const CString value = set->GetAsString(grid.GetFieldName(cell.x), cell.y + 1);
     CString recorded;
-    if (controls::input_history::Record(controls::input_history::Read(key), value, recorded)) controls::input_history::Write(key, recorded);
+    if (controls::input_history::Record(controls::input_history::Read(key), value, recorded))
+        controls::input_history::Write(key, recorded);
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ void CGridCtrl_ParmsValue::SetDataSet(NDataModelDataSet* dataSet) {
         dataSet->AddSortField(Fields::ParmID, 1);
         dataSet->Sort();
     }
-    if (!dataSet || row < 0) row = 0;
-    else if (row >= dataSet->GetRowCount()) row = dataSet->GetRowCount() - 1;
+    if (!dataSet || row < 0)
+        row = 0;
+    else if (row >= dataSet->GetRowCount())
+        row = dataSet->GetRowCount() - 1;
     m_rowHeights.Clear();
     CGridCtrlForDataSet::SetDataSet(dataSet);
     if (rowFocused) SetRow(row);
@@ -143,8 +145,7 @@ void CGridCtrl_ParmsValue::FinishEditing() {
     if (row && m_dataSet->GetAsInteger(Fields::DataType, row) == kDataTypeCode) text.MakeUpper();
     HideEdit();
     if (!row || m_dataSet->GetFieldCount() < cell.x || !m_columns.Exists(cell.x)) return;
-    if (m_columns[cell.x].GetEditStyle() != kEditPickList &&
-        !InputModeOf(CParmRow(*this, row).Mode()).ReportsEdits())
+    if (m_columns[cell.x].GetEditStyle() != kEditPickList && !InputModeOf(CParmRow(*this, row).Mode()).ReportsEdits())
         return;
     CWnd* parent = GetParent();
     if (!parent) return;

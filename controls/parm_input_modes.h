@@ -40,16 +40,16 @@ public:
     int Integer(const wchar_t* field) const;
     // InputMode read as a number (leading digits; 0 for text that is none).
     int Mode() const;
-    CString Name() const;         // parmname
-    CString Value() const;        // parmvalue
+    CString Name() const;   // parmname
+    CString Value() const;  // parmvalue
     // The value list of the list modes and the rule name of the value check
     // (may be empty): "listdata" and "checkreg", or where the grid takes them
     // (CGridCtrl_ParmsValue::ParmValueListOf, ParmRuleOf).
     CString ValueList() const;
     CString Rule() const;
-    int DataType() const;         // datatype (controls::ParmDataType)
-    int ComType() const;          // comtype
-    CString InvalidMsg() const;   // InvalidMsg
+    int DataType() const;        // datatype (controls::ParmDataType)
+    int ComType() const;         // comtype
+    CString InvalidMsg() const;  // InvalidMsg
 
     // What the dataset grid itself shows in the value cell.
     CString GridText() const;

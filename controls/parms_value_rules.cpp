@@ -111,8 +111,7 @@ CString TreeComputedCaption(const CString& name, const CString& invalidMsg) {
     return name == kSettingsParameter || name == kBySettingsInCell.name ? kBySettings : kByStandard;
 }
 
-CString ListDisplayText(const CStringArray& values, const CStringArray& texts, const CString& stored,
-                        bool closedList) {
+CString ListDisplayText(const CStringArray& values, const CStringArray& texts, const CString& stored, bool closedList) {
     INT_PTR index = -1;
     for (INT_PTR i = 0; i < values.GetSize() && index < 0; ++i)
         if (values[i] == stored) index = i;

@@ -73,8 +73,7 @@ CString TreeComputedCaption(const CString& name, const CString& invalidMsg);
 // The display text of a stored value of a list row: the text of the first
 // entry holding the value. Without a match a closed list shows its last
 // entry and an open list the value itself; with no entries, the value.
-CString ListDisplayText(const CStringArray& values, const CStringArray& texts, const CString& stored,
-                        bool closedList);
+CString ListDisplayText(const CStringArray& values, const CStringArray& texts, const CString& stored, bool closedList);
 
 // The stored value of a display text in a closed list: the value of the
 // first entry showing it, else the last entry's value. An empty list throws

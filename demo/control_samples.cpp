@@ -117,8 +117,10 @@ END_MESSAGE_MAP()
 CWnd* openGrid(CWnd* owner, CString& error) {
     auto* window = new CGridSampleWindow;
     if (window->CreateWindowAndGrid(owner)) return window;
-    if (window->m_hWnd) window->DestroyWindow();  // deletes it
-    else delete window;
+    if (window->m_hWnd)
+        window->DestroyWindow();  // deletes it
+    else
+        delete window;
     error = L"无法创建构件参数表格";
     return nullptr;
 }
@@ -143,7 +145,8 @@ void editParameter(CWnd* window, const CString& name) {
 class CComboSampleWindow : public CSampleWindow {
 public:
     BOOL CreateWindowAndCombo(CWnd* owner) {
-        if (!CreateFrame(owner, L"连接方式", CRect(180, 120, 520, 400), L"指向过长的项可看到完整文字；闪光对焊暂不能选。", 12))
+        if (!CreateFrame(owner, L"连接方式", CRect(180, 120, 520, 400),
+                         L"指向过长的项可看到完整文字；闪光对焊暂不能选。", 12))
             return FALSE;
         CRect place = ControlRect();
         HWND combo = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST,
@@ -167,8 +170,10 @@ private:
 CWnd* openCombo(CWnd* owner, CString& error) {
     auto* window = new CComboSampleWindow;
     if (window->CreateWindowAndCombo(owner)) return window;
-    if (window->m_hWnd) window->DestroyWindow();  // deletes it
-    else delete window;
+    if (window->m_hWnd)
+        window->DestroyWindow();  // deletes it
+    else
+        delete window;
     error = L"无法创建连接方式下拉框";
     return nullptr;
 }
@@ -189,7 +194,9 @@ void pointAtLongItem(CWnd* window) {
 }  // namespace
 
 std::vector<WindowSample> ControlWindowSamples() {
-    return {{L"表格(&T)", L"构件参数(&C)...", &openGrid,
+    return {{L"表格(&T)",
+             L"构件参数(&C)...",
+             &openGrid,
              {{nullptr, L"grid_component_parameters.png"},
               // The pick list of a yes/no parameter open.
               {[](CWnd* window) { editParameter(window, L"sfjm"); }, L"grid_component_parameters_edit.png"}}},

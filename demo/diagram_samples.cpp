@@ -34,7 +34,8 @@ class CDiagramSampleWindow : public CSampleWindow {
 public:
     // The frame alone; FALSE when it could not be made (the object is then the caller's to delete).
     BOOL CreateFrame(CWnd* owner) {
-        return CSampleWindow::CreateFrame(owner, L"钢筋图形参数 - 4201 封闭箍筋", CRect(120, 80, 120 + kWidth, 80 + kHeight),
+        return CSampleWindow::CreateFrame(owner, L"钢筋图形参数 - 4201 封闭箍筋",
+                                          CRect(120, 80, 120 + kWidth, 80 + kHeight),
                                           L"单击参数文字（H、B）即可直接修改，回车确认，Esc 放弃。", 14);
     }
 
@@ -113,7 +114,9 @@ CWnd* openDiagram(CWnd* owner, CString& error) {
 }  // namespace
 
 std::vector<WindowSample> DiagramWindowSamples() {
-    return {{L"图形(&G)", L"钢筋图形参数(&P)...", &openDiagram,
+    return {{L"图形(&G)",
+             L"钢筋图形参数(&P)...",
+             &openDiagram,
              {{nullptr, L"diagram_stirrup_4201.png"},
               // The same view with the in-place editor open on H.
               {[](CWnd* window) { clickParameter(window, L"H"); }, L"diagram_stirrup_4201_edit.png"}}}};

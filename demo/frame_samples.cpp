@@ -1,9 +1,9 @@
 #include "samples.h"
 
-#include <frame/kw_common_ui_interface.h>
-#include <frame/message_dialogs.h>
 #include <controls/dialog_choose_file.h>
 #include <frame/file_pickers.h>
+#include <frame/kw_common_ui_interface.h>
+#include <frame/message_dialogs.h>
 
 namespace demo {
 

@@ -22,8 +22,8 @@ CString moduleVersion(HMODULE module) {
     if (!GetFileVersionInfoW(path, 0, size, data.GetData())) return L"未知";
     wchar_t* text = nullptr;
     UINT length = 0;
-    if (!VerQueryValueW(data.GetData(), L"\\StringFileInfo\\080404b0\\ProductVersion",
-                        reinterpret_cast<void**>(&text), &length))
+    if (!VerQueryValueW(data.GetData(), L"\\StringFileInfo\\080404b0\\ProductVersion", reinterpret_cast<void**>(&text),
+                        &length))
         return L"未知";
     return CString(text);
 }
@@ -50,8 +50,7 @@ BOOL CMainWindow::CreateMain() {
                                                    reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     HMENU menu = LoadMenuW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_DEMO_MENU));
     addSampleMenus(menu);
-    if (!CreateEx(0, className, L"钢筋算量公共界面库 - 演示宿主", WS_OVERLAPPEDWINDOW, 40, 40, 720, 420, nullptr,
-                  menu))
+    if (!CreateEx(0, className, L"钢筋算量公共界面库 - 演示宿主", WS_OVERLAPPEDWINDOW, 40, 40, 720, 420, nullptr, menu))
         return FALSE;
     m_font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
@@ -88,8 +87,7 @@ void CMainWindow::OnPaint() {
     HGDIOBJ oldFont = SelectObject(dc, m_font);
     SetBkMode(dc, TRANSPARENT);
     CStringArray lines = StatusLines();
-    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-        TextOutW(dc, 20, 20 + int(i) * 28, lines[i], lines[i].GetLength());
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i) TextOutW(dc, 20, 20 + int(i) * 28, lines[i], lines[i].GetLength());
     SelectObject(dc, oldFont);
     EndPaint(m_hWnd, &ps);
 }
@@ -154,8 +152,10 @@ void CMainWindow::addSampleMenus(HMENU menu) {
         return popups.back().second;
     };
     UINT command = ID_DEMO_SAMPLE_FIRST;
-    for (const DialogSample& sample : DialogSamples()) AppendMenuW(popupOf(sample.menu), MF_STRING, command++, sample.item);
-    for (const WindowSample& sample : WindowSamples()) AppendMenuW(popupOf(sample.menu), MF_STRING, command++, sample.item);
+    for (const DialogSample& sample : DialogSamples())
+        AppendMenuW(popupOf(sample.menu), MF_STRING, command++, sample.item);
+    for (const WindowSample& sample : WindowSamples())
+        AppendMenuW(popupOf(sample.menu), MF_STRING, command++, sample.item);
     // "帮助" stays last.
     UINT position = UINT(GetMenuItemCount(menu) - 1);
     for (const auto& [title, popup] : popups)

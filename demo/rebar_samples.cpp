@@ -6,8 +6,8 @@
 #include <baseclass/fun.h>
 #include <controls/grid_ctrl_cal_result.h>
 #include <controls/grid_ctrl_djxs.h>
-#include <dataservice/qtgj.h>
 #include <dataservice/connect_manager.h>
+#include <dataservice/qtgj.h>
 #include <frame/globel_function.h>
 #include <frame/kw_common_ui_interface.h>
 #include <projectdb/project_var.h>

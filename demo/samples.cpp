@@ -14,16 +14,16 @@ std::vector<Sample> joined(std::initializer_list<std::vector<Sample>> lists) {
 }  // namespace
 
 const std::vector<DialogSample>& DialogSamples() {
-    static const std::vector<DialogSample> samples =
-        joined({FrameDialogSamples(), RebarDialogSamples(), ShapeDialogSamples(), ParmControlDialogSamples(),
-                 ProjectSelectionDialogSamples()});
+    static const std::vector<DialogSample> samples = joined({FrameDialogSamples(), RebarDialogSamples(),
+                                                             ShapeDialogSamples(), ParmControlDialogSamples(),
+                                                             ProjectSelectionDialogSamples()});
     return samples;
 }
 
 const std::vector<WindowSample>& WindowSamples() {
-    static const std::vector<WindowSample> samples =
-        joined({DiagramWindowSamples(), ControlWindowSamples(), ParameterGridWindowSamples(), RebarWindowSamples(),
-                ShapeWindowSamples(), ProjectWindowSamples(), ProjectSelectionWindowSamples()});
+    static const std::vector<WindowSample> samples = joined(
+        {DiagramWindowSamples(), ControlWindowSamples(), ParameterGridWindowSamples(), RebarWindowSamples(),
+         ShapeWindowSamples(), ProjectWindowSamples(), ProjectSelectionWindowSamples()});
     return samples;
 }
 

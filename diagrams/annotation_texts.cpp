@@ -87,12 +87,14 @@ void CVectorViewParm_Parms::DrawSpecInfo(CDC* dc, const CGraphicDocument& docume
                                          const CVectorViewCoordTran& coordTran) {
     if (CProjectVar::Instance()->GetRunMode() == 1) return;
     CFont font;
-    font.CreateFont(12, 0, 0, 0, 50, FALSE, FALSE, FALSE, 0, OUT_OUTLINE_PRECIS, CLIP_DEFAULT_PRECIS,
-                    DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+    font.CreateFont(12, 0, 0, 0, 50, FALSE, FALSE, FALSE, 0, OUT_OUTLINE_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH, L"宋体");
     CFont* oldFont = dc->SelectObject(&font);
     const int id = _wtoi(m_strValue);
-    if (contains(kSystemLabelledShapes, id)) drawSystemLabels(*dc, document, coordTran);
-    else if (id >= kFirstCustomisedId && contains(kOwnLabelComTypes, m_nComType)) drawOwnLabels(*dc, document, coordTran);
+    if (contains(kSystemLabelledShapes, id))
+        drawSystemLabels(*dc, document, coordTran);
+    else if (id >= kFirstCustomisedId && contains(kOwnLabelComTypes, m_nComType))
+        drawOwnLabels(*dc, document, coordTran);
     dc->SelectObject(oldFont);
 }
 

@@ -63,7 +63,8 @@ int ImportVectorParms(NDataModelDataSet* dataSet, CVectorViewParm* view) {
     if (!dataSet || !view) return 0;
     const CDrawableArray& drawables = view->GetDocument()->GetDrawableObjs();
     for (int row = 1; row <= dataSet->GetRowCount(); ++row)
-        SetNamedValue(drawables, dataSet->GetAsString(Field::parmname, row), dataSet->GetAsString(Field::parmvalue, row));
+        SetNamedValue(drawables, dataSet->GetAsString(Field::parmname, row),
+                      dataSet->GetAsString(Field::parmvalue, row));
     return 1;
 }
 

@@ -46,7 +46,7 @@ CString NormalizeFormula(const CString& formula) {
     static const struct {
         const wchar_t* word;
         const wchar_t* replacement;
-    } kSteps[] = {{L"Math.", L""},         {L"PI", L"Math.PI"},     {L"sin", L"Math.sin"},  {L"cos", L"Math.cos"},
+    } kSteps[] = {{L"Math.", L""},       {L"PI", L"Math.PI"},     {L"sin", L"Math.sin"},  {L"cos", L"Math.cos"},
                   {L"tan", L"Math.tan"}, {L"ctan", L"Math.ctan"}, {L"sqrt", L"Math.sqrt"}};
     CString text = formula;
     for (const auto& step : kSteps) ReplaceJSGS(text, step.word, step.replacement);

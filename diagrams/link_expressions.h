@@ -24,8 +24,7 @@ bool ParseLinkItem(const CString& item, LinkItem& parsed);
 // Replaces every name of the expression by its value: a name is a run of
 // ASCII letters and digits, ended by any other character, which is kept.
 // Numbers pass through, since a number names no parameter.
-CString SubstituteNames(const CString& expression,
-                        const std::function<CString(const CString&)>& valueOf);
+CString SubstituteNames(const CString& expression, const std::function<CString(const CString&)>& valueOf);
 
 // The decimal number a text starts with (a sign, digits, a decimal point, an
 // exponent); 0 when it starts with none, as "nan" and "inf" do. "0x10" is 0.

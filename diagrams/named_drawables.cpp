@@ -8,8 +8,7 @@ CParmAttributes* LineOrCircleAttributes(CDrawable* drawable) {
     return nullptr;
 }
 
-void SetNamedValue(const CDrawableArray& drawables, const CString& name, const CString& value,
-                   const CString* msgInfo) {
+void SetNamedValue(const CDrawableArray& drawables, const CString& name, const CString& value, const CString* msgInfo) {
     if (name.IsEmpty()) return;
     for (INT_PTR i = 0; i < drawables.GetSize(); ++i) {
         CDrawable* drawable = drawables[i];

@@ -95,11 +95,13 @@ int CVectorViewParm_Parms::ReSumParmValue(CTextParm* parm, const CString& item) 
         UIFunction::KWMessageBox(L"特殊情况!", CString(), 0);
         return 0;
     }
-    const CString substituted =
-        diagrams::SubstituteNames(link.expression, [this](const CString& name) { return GetParmValue(name); });
+    const CString substituted = diagrams::SubstituteNames(link.expression,
+                                                          [this](const CString& name) { return GetParmValue(name); });
     CString computed;
-    if (parm->GetParmType() == 2) computed = KwMfc::Fun::DoubleToString(kwcommon::Calc(substituted), 3);
-    else if (parm->GetParmType() == 3) computed = substituted;
+    if (parm->GetParmType() == 2)
+        computed = KwMfc::Fun::DoubleToString(kwcommon::Calc(substituted), 3);
+    else if (parm->GetParmType() == 3)
+        computed = substituted;
 
     if (link.op == diagrams::kAssign) {
         SetParmValue(link.target, computed);

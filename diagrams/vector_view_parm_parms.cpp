@@ -14,8 +14,7 @@ namespace {
 
 constexpr const wchar_t* kClassName = L"CVectorViewParm_Parms";
 
-CVectorViewParm_Parms::TransVectorViewParm namedRecord(const CString& name, const CString& value,
-                                                       const wchar_t* mode) {
+CVectorViewParm_Parms::TransVectorViewParm namedRecord(const CString& name, const CString& value, const wchar_t* mode) {
     CVectorViewParm_Parms::TransVectorViewParm record;
     record.m_strParmName = name;
     record.m_strParmValue = value;
@@ -205,6 +204,8 @@ BOOL CVectorViewParm_Parms::OnMouseWheel(UINT flags, short delta, CPoint point) 
 }
 
 void CVectorViewParm_Parms::OnLButtonDown(UINT flags, CPoint point) {
-    if (m_bEnableEditParm) CVectorViewParm::OnLButtonDown(flags, point);
-    else Default();
+    if (m_bEnableEditParm)
+        CVectorViewParm::OnLButtonDown(flags, point);
+    else
+        Default();
 }

@@ -18,9 +18,7 @@ namespace {
 constexpr int kTypedBufferSize = 1000;
 
 // Built on every call, so that a changed system-data folder takes effect at once.
-CString recorderFile() {
-    return KwMfc::Fun::GetSysDataPath(frame::ModuleInstance()) + L"\\sysdata\\FaceRecorder.ini";
-}
+CString recorderFile() { return KwMfc::Fun::GetSysDataPath(frame::ModuleInstance()) + L"\\sysdata\\FaceRecorder.ini"; }
 
 }  // namespace
 

@@ -93,9 +93,9 @@ KWCOMMONUI_API CString CreateLiangCMLJ(CString stirrup, CString tieRules, CStrin
 // appended to the arrays, and the flags set (overwrite components of the
 // same name; clear the target floors). Otherwise 0, everything untouched.
 KWCOMMONUI_API int GetUnitProject_SelComID(int mode, const CString& xml, CStringArray& components, int& overwrite);
-KWCOMMONUI_API int GetUnitProject_SelComID(int mode, const CString& xml, CStringArray& components,
-                                           CStringArray& types, int& overwrite, CUIntArray& floorIds,
-                                           CUIntArray& folderIds, int& clearTarget);
+KWCOMMONUI_API int GetUnitProject_SelComID(int mode, const CString& xml, CStringArray& components, CStringArray& types,
+                                           int& overwrite, CUIntArray& floorIds, CUIntArray& folderIds,
+                                           int& clearTarget);
 
 }  // namespace Globel_Function
 

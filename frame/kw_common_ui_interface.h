@@ -27,8 +27,9 @@ class NDataModelDataSet;
 class KWCOMMONUI_API CKwCommonUIInterface {
 public:
     typedef int (*FreeDrawFunction)(CMemFile* drawing, CString& formula, NDataModelDataSet*& parameters);
-    typedef int (*PickUpFunction)(int mode, double lowerWidth, double upperWidth, CArray<CMemFile*, CMemFile*>& drawings,
-                                  CStringArray& formulas, CArray<NDataModelDataSet*, NDataModelDataSet*>& parameters,
+    typedef int (*PickUpFunction)(int mode, double lowerWidth, double upperWidth,
+                                  CArray<CMemFile*, CMemFile*>& drawings, CStringArray& formulas,
+                                  CArray<NDataModelDataSet*, NDataModelDataSet*>& parameters,
                                   CArray<double, double>& lengths);
     typedef void (*ZoomFunction)();
     typedef CWnd* (*FromWndFunction)();
@@ -62,8 +63,8 @@ public:
     // The five-button message box, without a parent: the code of the button
     // pressed, 1 (yes to all) to 5 (cancel; also Esc). The short form shows
     // the captions "全是", "是", "否", "全否", "取消".
-    int ShowKwMessageBox(const CString& title, const CString& message, const CString& yesToAll,
-                         const CString& yes, const CString& no, const CString& noToAll, const CString& cancel);
+    int ShowKwMessageBox(const CString& title, const CString& message, const CString& yesToAll, const CString& yes,
+                         const CString& no, const CString& noToAll, const CString& cancel);
     int ShowKwMessageBox(const CString& title, const CString& message);
 
     // ---- frame/text_dialogs_openers.cpp ----

@@ -9,8 +9,10 @@ struct ButtonCode {
     int code;
 };
 constexpr ButtonCode kButtonCodes[] = {
-    {IDC_KWMSG_YESTOALL, CDlg_Kw_MessageBox::kYesToAll}, {IDC_KWMSG_YES, CDlg_Kw_MessageBox::kYes},
-    {IDC_KWMSG_NO, CDlg_Kw_MessageBox::kNo},             {IDC_KWMSG_NOTOALL, CDlg_Kw_MessageBox::kNoToAll},
+    {IDC_KWMSG_YESTOALL, CDlg_Kw_MessageBox::kYesToAll},
+    {IDC_KWMSG_YES, CDlg_Kw_MessageBox::kYes},
+    {IDC_KWMSG_NO, CDlg_Kw_MessageBox::kNo},
+    {IDC_KWMSG_NOTOALL, CDlg_Kw_MessageBox::kNoToAll},
     {IDC_KWMSG_CANCEL, CDlg_Kw_MessageBox::kCancel},
 };
 
@@ -25,8 +27,7 @@ CDlg_Kw_MessageBox::CDlg_Kw_MessageBox(CWnd* parent) : CDialog_Common(IDD_KW_MES
 CDlg_Kw_MessageBox::~CDlg_Kw_MessageBox() = default;
 
 void CDlg_Kw_MessageBox::SetInfo(const CString& caption, const CString& message, const CString& yesToAll,
-                                 const CString& yes, const CString& no, const CString& noToAll,
-                                 const CString& cancel) {
+                                 const CString& yes, const CString& no, const CString& noToAll, const CString& cancel) {
     m_strCaption = caption;
     m_strMessage = message;
     m_strYesToAll = yesToAll;

@@ -15,9 +15,8 @@ const CString kCodeA = L"A", kCodeB = L"B", kCodeBE = L"BE", kCodeBF = L"BF", kC
               kCodeEF = L"EF", kCodeEFE = L"EFE", kCodeF = L"F", kCodeG = L"G";
 
 // The fixed order of the codes, position 1 first.
-const CString* const kCodeOrder[] = {&kCodeA,   &kCodeB,  &kCodeBE, &kCodeBF, &kCodeBFE, &kCodeC,
-                                     &kCodeCE,  &kCodeCF, &kCodeCFE, &kCodeD, &kCodeE,   &kCodeEE,
-                                     &kCodeEF,  &kCodeEFE, &kCodeF,  &kCodeG};
+const CString* const kCodeOrder[] = {&kCodeA,   &kCodeB, &kCodeBE, &kCodeBF, &kCodeBFE, &kCodeC,   &kCodeCE, &kCodeCF,
+                                     &kCodeCFE, &kCodeD, &kCodeE,  &kCodeEE, &kCodeEF,  &kCodeEFE, &kCodeF,  &kCodeG};
 
 bool isOneOf(const CString& code, std::initializer_list<const CString*> codes) {
     return std::any_of(codes.begin(), codes.end(), [&code](const CString* c) { return code == *c; });
@@ -35,13 +34,13 @@ struct IndexEntry {
 };
 
 const IndexEntry kIndices[] = {
-    {L"A", 1},    {L"A1", 1},   {L"B", 2},    {L"B1", 2},   {L"C", 3},    {L"C1", 3},   {L"E", 4},   {L"E1", 4},
-    {L"A2", 6},   {L"B2", 7},   {L"C2", 8},   {L"E2", 9},   {L"A3", 11},  {L"B3", 12},  {L"C3", 13}, {L"E3", 14},
-    {L"A4", 16},  {L"B4", 17},  {L"C4", 18},  {L"E4", 19},  {L"F", 21},   {L"F1", 21},  {L"G", 22},  {L"G1", 22},
-    {L"BF", 23},  {L"h", 23},   {L"h1", 23},  {L"CF", 24},  {L"i", 24},   {L"i1", 24},  {L"EF", 25}, {L"j", 25},
-    {L"j1", 25},  {L"D", 26},   {L"D1", 26},  {L"D2", 26},  {L"D3", 26},  {L"D4", 26},  {L"BE", 27}, {L"k", 27},
-    {L"k1", 27},  {L"CE", 28},  {L"l", 28},   {L"l1", 28},  {L"EE", 29},  {L"m", 29},   {L"m1", 29}, {L"BFE", 30},
-    {L"n", 30},   {L"n1", 30},  {L"CFE", 31}, {L"o", 31},   {L"o1", 31},  {L"EFE", 32}, {L"p", 32},  {L"p1", 32},
+    {L"A", 1},   {L"A1", 1},  {L"B", 2},    {L"B1", 2},  {L"C", 3},   {L"C1", 3},   {L"E", 4},   {L"E1", 4},
+    {L"A2", 6},  {L"B2", 7},  {L"C2", 8},   {L"E2", 9},  {L"A3", 11}, {L"B3", 12},  {L"C3", 13}, {L"E3", 14},
+    {L"A4", 16}, {L"B4", 17}, {L"C4", 18},  {L"E4", 19}, {L"F", 21},  {L"F1", 21},  {L"G", 22},  {L"G1", 22},
+    {L"BF", 23}, {L"h", 23},  {L"h1", 23},  {L"CF", 24}, {L"i", 24},  {L"i1", 24},  {L"EF", 25}, {L"j", 25},
+    {L"j1", 25}, {L"D", 26},  {L"D1", 26},  {L"D2", 26}, {L"D3", 26}, {L"D4", 26},  {L"BE", 27}, {L"k", 27},
+    {L"k1", 27}, {L"CE", 28}, {L"l", 28},   {L"l1", 28}, {L"EE", 29}, {L"m", 29},   {L"m1", 29}, {L"BFE", 30},
+    {L"n", 30},  {L"n1", 30}, {L"CFE", 31}, {L"o", 31},  {L"o1", 31}, {L"EFE", 32}, {L"p", 32},  {L"p1", 32},
 };
 constexpr int kUnknownIndex = 22;
 
@@ -55,17 +54,16 @@ struct NameEntry {
 const wchar_t kNameA03G[] = L"HPB235";
 const wchar_t kNameAAbove03G[] = L"HPB300";
 const NameEntry kNames[] = {
-    {L"B", nullptr, L"HRB335"},   {L"BF", L"h", L"HRBF335"},  {L"BE", L"k", L"HRB335E"},  {L"BFE", L"n", L"HRBF335E"},
-    {L"C", nullptr, L"HRB400"},   {L"CF", L"i", L"HRBF400"},  {L"CE", L"l", L"HRB400E"},  {L"CFE", L"o", L"HRBF400E"},
-    {L"D", nullptr, L"RRB400"},   {L"E", nullptr, L"HRB500"}, {L"EF", L"j", L"HRBF500"},  {L"EE", L"m", L"HRB500E"},
-    {L"EFE", L"p", L"HRBF500E"},  {L"F", nullptr, L"冷轧扭"}, {L"G", nullptr, L"冷轧带肋"},
+    {L"B", nullptr, L"HRB335"},  {L"BF", L"h", L"HRBF335"},  {L"BE", L"k", L"HRB335E"},    {L"BFE", L"n", L"HRBF335E"},
+    {L"C", nullptr, L"HRB400"},  {L"CF", L"i", L"HRBF400"},  {L"CE", L"l", L"HRB400E"},    {L"CFE", L"o", L"HRBF400E"},
+    {L"D", nullptr, L"RRB400"},  {L"E", nullptr, L"HRB500"}, {L"EF", L"j", L"HRBF500"},    {L"EE", L"m", L"HRB500E"},
+    {L"EFE", L"p", L"HRBF500E"}, {L"F", nullptr, L"冷轧扭"}, {L"G", nullptr, L"冷轧带肋"},
 };
 
 const wchar_t* const kValidCodes[] = {
-    L"BF", L"CF", L"EF", L"BE", L"CE", L"EE", L"BFE", L"CFE", L"EFE", L"h",  L"i",  L"j",  L"k",  L"l",
-    L"m",  L"n",  L"o",  L"p",  L"D",  L"D1", L"D2",  L"D3",  L"D4",  L"A",  L"A1", L"A2", L"A3", L"A4",
-    L"B",  L"B1", L"B2", L"B3", L"B4", L"C",  L"C1",  L"C2",  L"C3",  L"C4", L"E",  L"E1", L"E2", L"E3",
-    L"E4", L"F",  L"G",
+    L"BF", L"CF", L"EF", L"BE", L"CE", L"EE", L"BFE", L"CFE", L"EFE", L"h",  L"i",  L"j",  L"k",  L"l", L"m",
+    L"n",  L"o",  L"p",  L"D",  L"D1", L"D2", L"D3",  L"D4",  L"A",   L"A1", L"A2", L"A3", L"A4", L"B", L"B1",
+    L"B2", L"B3", L"B4", L"C",  L"C1", L"C2", L"C3",  L"C4",  L"E",   L"E1", L"E2", L"E3", L"E4", L"F", L"G",
 };
 
 // The code a name is looked up by: a two-character code other than BF, CF,

@@ -3,12 +3,8 @@
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     switch (reason) {
-    case DLL_PROCESS_ATTACH:
-        return frame::AttachModule(instance);
-    case DLL_PROCESS_DETACH:
-        frame::DetachModule();
-        return TRUE;
-    default:
-        return TRUE;
+    case DLL_PROCESS_ATTACH: return frame::AttachModule(instance);
+    case DLL_PROCESS_DETACH: frame::DetachModule(); return TRUE;
+    default: return TRUE;
     }
 }

@@ -41,8 +41,8 @@ void RegisterVectorViewClass() {
 }
 
 void RegisterGridCtrlClass() {
-    registerClass(g_moduleInstance, L"CGridCtrl", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                  LoadCursorW(nullptr, IDC_ARROW), COLOR_WINDOW);
+    registerClass(g_moduleInstance, L"CGridCtrl", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursorW(nullptr, IDC_ARROW),
+                  COLOR_WINDOW);
 }
 
 void RegisterTitleTipClass() {

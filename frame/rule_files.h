@@ -21,8 +21,7 @@ bool IsPlainFileName(const CString& name);
 
 // <system-data folder> + folder + name + extension into path; false, with
 // the path untouched, when the name is no plain file name.
-bool SysDataFilePath(const CString& folder, const CString& name, const CString& extension,
-                     CString& path);
+bool SysDataFilePath(const CString& folder, const CString& name, const CString& extension, CString& path);
 
 // The value of key "%d" in section "%d" of a rule file; an empty text when
 // absent. Values are cut at 999 characters.

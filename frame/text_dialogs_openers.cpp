@@ -24,9 +24,8 @@ int GetSimMsgDlg(CString text, CString title, int editEnabled) {
 }
 
 int GetSimTextDlg(CString& text, CString title) {
-    return frame::OpenDialog<CDialog_SimpleText>(
-        [&](CDialog_SimpleText& dialog) { dialog.SetInfo(title, text); },
-        [&](CDialog_SimpleText& dialog) { text = dialog.GetInfo(); }, nullptr);
+    return frame::OpenDialog<CDialog_SimpleText>([&](CDialog_SimpleText& dialog) { dialog.SetInfo(title, text); },
+                                                 [&](CDialog_SimpleText& dialog) { text = dialog.GetInfo(); }, nullptr);
 }
 
 }  // namespace UIFunction

@@ -96,7 +96,9 @@ CString CDlg_Hjd_SetValue::ExampleText(int row, const CString& text) const {
 }
 
 bool CDlg_Hjd_SetValue::CheckRow(int row, const CString& text) {
-    if (rebar_dialogs::hjd_value_rules::ValueAccepted(text, rebar_dialogs::hjd_value_rules::EntryOf(m_arrChecks, row - 1), rebar_dialogs::hjd_value_rules::EntryOf(m_arrConstLists, row - 1)))
+    if (rebar_dialogs::hjd_value_rules::ValueAccepted(
+            text, rebar_dialogs::hjd_value_rules::EntryOf(m_arrChecks, row - 1),
+            rebar_dialogs::hjd_value_rules::EntryOf(m_arrConstLists, row - 1)))
         return true;
     UIFunction::KWMessageBox(kRefused, L"", 0);
     return false;

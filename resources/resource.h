@@ -5,7 +5,7 @@
 // dialogs keep the numbers their hosts know).
 #pragma once
 
-#include "frame_ids.h"
 #include "diagram_ids.h"
-#include "rebar_ids.h"
+#include "frame_ids.h"
 #include "project_ids.h"
+#include "rebar_ids.h"

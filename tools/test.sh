@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tools/test.sh [ctest arguments...]
 # Builds everything and runs every test under Wine, with one Xvfb and one
-# persistent wineserver for the whole run.
+# persistent wineserver for the whole run; then checks that the sources are
+# formatted (tools/format.sh --check). Fails when either fails.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,4 +16,7 @@ kw_wine_setup
 kw_wine_start
 trap kw_wine_stop EXIT
 
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+status=0
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@" || status=$?
+"$repo/tools/format.sh" --check || status=1
+exit "$status"

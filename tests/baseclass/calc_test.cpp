@@ -13,16 +13,8 @@ TEST(CalcTest, EvaluatesWholeExpressions) {
         double value;
     };
     const Case cases[] = {
-        {L"2*(1.0)+100", 102},
-        {L"1+2*3", 7},
-        {L"(1+2)*3", 9},
-        {L"10-4-3", 3},
-        {L"12/4/3", 1},
-        {L"-3+5", 2},
-        {L"2*-3", -6},
-        {L"--4", 4},
-        {L"+.5", 0.5},
-        {L"  7 * ( 2 - 0.5 ) ", 10.5},
+        {L"2*(1.0)+100", 102}, {L"1+2*3", 7}, {L"(1+2)*3", 9}, {L"10-4-3", 3}, {L"12/4/3", 1},
+        {L"-3+5", 2},          {L"2*-3", -6}, {L"--4", 4},     {L"+.5", 0.5},  {L"  7 * ( 2 - 0.5 ) ", 10.5},
         {L"0.5*350", 175},
     };
     for (const Case& c : cases) {
@@ -35,9 +27,8 @@ TEST(CalcTest, EvaluatesWholeExpressions) {
 
 TEST(CalcTest, RefusesWhatIsNoWholeExpression) {
     const wchar_t* cases[] = {
-        L"",     L" ",     L"bhc",     L"2*(1.0)+bhc", L"1+",   L"*2",    L"(1",    L"1)",
-        L"()",   L"2(1)",  L"1 2",     L"1.",          L"1..2", L"1/0",   L"1/(2-2)", L"B10",
-        L"B10@300", L"8@", L"1e3",    L"2^3",         L"１２", L"1,5",
+        L"",   L" ",    L"bhc", L"2*(1.0)+bhc", L"1+",  L"*2",      L"(1", L"1)",  L"()",  L"2(1)", L"1 2",
+        L"1.", L"1..2", L"1/0", L"1/(2-2)",     L"B10", L"B10@300", L"8@", L"1e3", L"2^3", L"１２", L"1,5",
     };
     for (const wchar_t* text : cases) {
         double value = 42;
@@ -69,8 +60,9 @@ TEST(CalcTest, CalcAsIntTruncatesAndGivesZeroOnFailure) {
         int value;
     };
     const Case cases[] = {
-        {L"8", 8}, {L"10", 10}, {L"7.9", 7}, {L"-7.9", -7}, {L"B10", 0}, {L"B10@300", 0},
-        {L"6", 6}, {L"2147483647", 2147483647}, {L"2147483648", 0}, {L"-2147483649", 0},
+        {L"8", 8},          {L"10", 10},         {L"7.9", 7}, {L"-7.9", -7},
+        {L"B10", 0},        {L"B10@300", 0},     {L"6", 6},   {L"2147483647", 2147483647},
+        {L"2147483648", 0}, {L"-2147483649", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(kwcommon::CalcAsInt(c.text), c.value) << c.text;
 }

@@ -97,12 +97,13 @@ TEST(ControlToolTipTest, MadeOnceForTheControlsWindowWhateverHowOftenItIsAskedFo
 
     for (int run = 1; run <= 2; ++run) {
         dialog.m_edit.tooltipsRelayedTo.clear();
-        INT_PTR result = driver.Run([&] { return dialog.DoModal(); }, [](kwtest::Screen& screen) {
-            kwtest::DialogWindow window = screen.WaitDialog(L"提示");
-            window.Type(IDC_TIP_EDIT, L"25");
-            window.Click(IDOK);
-            window.WaitClosed();
-        });
+        INT_PTR result = driver.Run([&] { return dialog.DoModal(); },
+                                    [](kwtest::Screen& screen) {
+                                        kwtest::DialogWindow window = screen.WaitDialog(L"提示");
+                                        window.Type(IDC_TIP_EDIT, L"25");
+                                        window.Click(IDOK);
+                                        window.WaitClosed();
+                                    });
         ASSERT_EQ(result, IDOK) << run;
         // Every relayed message found the one tooltip of this run.
         ASSERT_EQ(dialog.m_edit.tooltipsRelayedTo.size(), 1u) << run;

@@ -58,28 +58,30 @@ TEST(DialogMgrTest, AResizableDialogKeepsItsControlsInProportionAndItsTemplateSi
     kwtest::DialogDriver driver;
     CLayoutDialog dialog(true);
     for (int run = 1; run <= 2; ++run) {  // the same object lays out each new window
-        INT_PTR result = driver.Run([&] { return dialog.DoModal(); }, [](kwtest::Screen& screen) {
-            kwtest::DialogWindow window = screen.WaitDialog(L"布局");
-            EXPECT_TRUE(GetWindowLongPtrW(window.Handle(), GWL_STYLE) & WS_THICKFRAME);
-            const CSize original = clientRectOf(window.Handle()).Size();
-            const std::map<int, CRect> before = controlRects(window);
+        INT_PTR result = driver.Run(
+            [&] { return dialog.DoModal(); },
+            [](kwtest::Screen& screen) {
+                kwtest::DialogWindow window = screen.WaitDialog(L"布局");
+                EXPECT_TRUE(GetWindowLongPtrW(window.Handle(), GWL_STYLE) & WS_THICKFRAME);
+                const CSize original = clientRectOf(window.Handle()).Size();
+                const std::map<int, CRect> before = controlRects(window);
 
-            const CSize larger(original.cx * 2, original.cy * 3 / 2);
-            resizeClient(window, larger);
-            ASSERT_EQ(clientRectOf(window.Handle()).Size(), larger);
-            const std::map<int, CRect> after = controlRects(window);
-            for (int id : kControls)
-                EXPECT_TRUE(after.at(id) == ScaleLayoutRect(before.at(id), original, larger)) << id;
+                const CSize larger(original.cx * 2, original.cy * 3 / 2);
+                resizeClient(window, larger);
+                ASSERT_EQ(clientRectOf(window.Handle()).Size(), larger);
+                const std::map<int, CRect> after = controlRects(window);
+                for (int id : kControls)
+                    EXPECT_TRUE(after.at(id) == ScaleLayoutRect(before.at(id), original, larger)) << id;
 
-            resizeClient(window, CSize(20, 20));
-            EXPECT_EQ(clientRectOf(window.Handle()).Size(), original);
-            const std::map<int, CRect> back = controlRects(window);
-            for (int id : kControls) EXPECT_TRUE(back.at(id) == before.at(id)) << id;
+                resizeClient(window, CSize(20, 20));
+                EXPECT_EQ(clientRectOf(window.Handle()).Size(), original);
+                const std::map<int, CRect> back = controlRects(window);
+                for (int id : kControls) EXPECT_TRUE(back.at(id) == before.at(id)) << id;
 
-            window.Type(IDC_VALUE, L"600");
-            window.Click(IDOK);
-            window.WaitClosed();
-        });
+                window.Type(IDC_VALUE, L"600");
+                window.Click(IDOK);
+                window.WaitClosed();
+            });
         EXPECT_EQ(result, IDOK) << run;
         EXPECT_EQ(dialog.m_value, L"600") << run;
     }
@@ -97,32 +99,34 @@ TEST(DialogMgrTest, ADialogThatIsNotResizableKeepsItsFrameAndItsControls) {
     CPoint resizableCentre;
     {
         CLayoutDialog resizable(true);
-        driver.Run([&] { return resizable.DoModal(); }, [&](kwtest::Screen& screen) {
-            kwtest::DialogWindow window = screen.WaitDialog(L"布局");
-            resizableClient = clientRectOf(window.Handle()).Size();
-            resizableCentre = centreOf(window.Handle());
-            window.Click(IDCANCEL);
-            window.WaitClosed();
-        });
+        driver.Run([&] { return resizable.DoModal(); },
+                   [&](kwtest::Screen& screen) {
+                       kwtest::DialogWindow window = screen.WaitDialog(L"布局");
+                       resizableClient = clientRectOf(window.Handle()).Size();
+                       resizableCentre = centreOf(window.Handle());
+                       window.Click(IDCANCEL);
+                       window.WaitClosed();
+                   });
     }
     CLayoutDialog dialog(false);
-    INT_PTR result = driver.Run([&] { return dialog.DoModal(); }, [&](kwtest::Screen& screen) {
-        kwtest::DialogWindow window = screen.WaitDialog(L"布局");
-        EXPECT_FALSE(GetWindowLongPtrW(window.Handle(), GWL_STYLE) & WS_THICKFRAME);
-        // The sizing border took nothing from the resizable dialog's client
-        // area, and both open centred.
-        const CSize original = clientRectOf(window.Handle()).Size();
-        EXPECT_EQ(original, resizableClient);
-        EXPECT_LE(std::abs(centreOf(window.Handle()).x - resizableCentre.x), 1);
-        EXPECT_LE(std::abs(centreOf(window.Handle()).y - resizableCentre.y), 1);
-        const std::map<int, CRect> before = controlRects(window);
-        resizeClient(window, CSize(original.cx * 2, original.cy * 2));
-        const std::map<int, CRect> after = controlRects(window);
-        for (int id : kControls) EXPECT_TRUE(after.at(id) == before.at(id)) << id;
-        window.Type(IDC_VALUE, L"700");
-        window.Click(IDCANCEL);
-        window.WaitClosed();
-    });
+    INT_PTR result = driver.Run([&] { return dialog.DoModal(); },
+                                [&](kwtest::Screen& screen) {
+                                    kwtest::DialogWindow window = screen.WaitDialog(L"布局");
+                                    EXPECT_FALSE(GetWindowLongPtrW(window.Handle(), GWL_STYLE) & WS_THICKFRAME);
+                                    // The sizing border took nothing from the resizable dialog's client
+                                    // area, and both open centred.
+                                    const CSize original = clientRectOf(window.Handle()).Size();
+                                    EXPECT_EQ(original, resizableClient);
+                                    EXPECT_LE(std::abs(centreOf(window.Handle()).x - resizableCentre.x), 1);
+                                    EXPECT_LE(std::abs(centreOf(window.Handle()).y - resizableCentre.y), 1);
+                                    const std::map<int, CRect> before = controlRects(window);
+                                    resizeClient(window, CSize(original.cx * 2, original.cy * 2));
+                                    const std::map<int, CRect> after = controlRects(window);
+                                    for (int id : kControls) EXPECT_TRUE(after.at(id) == before.at(id)) << id;
+                                    window.Type(IDC_VALUE, L"700");
+                                    window.Click(IDCANCEL);
+                                    window.WaitClosed();
+                                });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(dialog.m_value, L"500");
 }

@@ -25,8 +25,8 @@ TEST(ParmsTest, FindsTheFirstParameterOfAnExactName) {
         const wchar_t* value;
     };
     const Case cases[] = {
-        {L"L1", 0, L"300"},  {L"L2", 1, L""},   {L"l1", 2, L"9"}, {L"弯钩", 4, L"6.25d"},
-        {L"L3", -1, L""},    {L"", -1, L""},    {L"L1 ", -1, L""},
+        {L"L1", 0, L"300"}, {L"L2", 1, L""}, {L"l1", 2, L"9"},  {L"弯钩", 4, L"6.25d"},
+        {L"L3", -1, L""},   {L"", -1, L""},  {L"L1 ", -1, L""},
     };
     CParms parms = sampleParms();
     const CParms& constant = parms;

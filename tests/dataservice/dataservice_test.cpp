@@ -64,12 +64,8 @@ TEST_F(DataServiceTest, CheckRulesByExactName) {
         const wchar_t* name;
         const wchar_t* pattern;  // null: no such rule
     } cases[] = {
-        {L"shuzhi", L"\\d+(\\.\\d+)?"},
-        {L"zhengshu", L"\\d+"},
-        {L"gjgs", L"($A6.5@100$)|($A6.5@100/200$)"},
-        {L"SHUZHI", nullptr},
-        {L"nosuchrule", nullptr},
-        {L"($5A6.5$)", nullptr},
+        {L"shuzhi", L"\\d+(\\.\\d+)?"}, {L"zhengshu", L"\\d+"},   {L"gjgs", L"($A6.5@100$)|($A6.5@100/200$)"},
+        {L"SHUZHI", nullptr},           {L"nosuchrule", nullptr}, {L"($5A6.5$)", nullptr},
         {L"x' OR '1'='1", nullptr},
     };
     for (const auto& c : cases) {

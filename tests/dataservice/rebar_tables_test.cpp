@@ -3,8 +3,8 @@
 #include <baseclass/fun.h>
 #include <dataservice/connect_manager.h>
 #include <dataservice/vector_graph_tables.h>
-#include <projectdb/project_var.h>
 #include <projectdb/kw_com_params_opr.h>
+#include <projectdb/project_var.h>
 #include <projectdb/rebar_tables.h>
 
 #include "support/strings.h"

@@ -321,9 +321,7 @@ TEST(DataSetMirror, MirrorPointersEmptyWhenTheDataSetGoes) {
     CKWMirrorPtr<NDataModelDataSet> copy = held;
     CKWMirrorPtr<NDataModelDataSet> released(set);
     released.Reset();
-    {
-        CKWMirrorPtr<NDataModelDataSet> gone(set);
-    }
+    { CKWMirrorPtr<NDataModelDataSet> gone(set); }
     EXPECT_EQ(held.Get(), set);
     delete set;
     EXPECT_EQ(held.Get(), nullptr);

@@ -60,10 +60,9 @@ public:
     void insert(int pos, unsigned n) {
         static const std::optional<long long> integers[] = {std::nullopt, -5, 0, 7, 9007199254740993LL, 7};
         static const std::optional<double> reals[] = {std::nullopt, -1.5, 0.0, -0.0, 2.25, 1e300};
-        static const std::optional<std::wstring> texts[] = {std::nullopt, L"",  L"a",   L"B",
-                                                            L"ab",        L"中", L"Z10", L"Z2"};
-        static const std::optional<std::vector<BYTE>> bytes[] = {std::nullopt, std::vector<BYTE>{},
-                                                                 std::vector<BYTE>{0}, std::vector<BYTE>{0, 1},
+        static const std::optional<std::wstring> texts[] = {std::nullopt, L"", L"a", L"B", L"ab", L"中", L"Z10", L"Z2"};
+        static const std::optional<std::vector<BYTE>> bytes[] = {std::nullopt,           std::vector<BYTE>{},
+                                                                 std::vector<BYTE>{0},   std::vector<BYTE>{0, 1},
                                                                  std::vector<BYTE>{255}, std::vector<BYTE>{1}};
         ModelRow r{integers[n % 6], reals[n / 6 % 6], texts[n / 36 % 8], bytes[n / 288 % 6], m_next++};
         int row = m_set.InsertRow(pos);

@@ -55,9 +55,8 @@ protected:
     std::vector<std::wstring> stored() {
         std::vector<std::wstring> rows;
         CString error;
-        std::unique_ptr<CKWSQLTableCtrl> cursor(
-            CKWSQLTableCtrl::Open(open(CSQLiteDatabase::ReadOnly), CSQLSelect(L"SpecificGravity").OrderBy(L"id"),
-                                  error));
+        std::unique_ptr<CKWSQLTableCtrl> cursor(CKWSQLTableCtrl::Open(
+            open(CSQLiteDatabase::ReadOnly), CSQLSelect(L"SpecificGravity").OrderBy(L"id"), error));
         if (!cursor) return {L"no table: " + ws(error)};
         while (cursor->TableNextRow()) {
             std::wstring row;
@@ -159,8 +158,8 @@ TEST_F(SqlDataSetTest, CopiedRecordsMarkedNewAreInserted) {
 TEST_F(SqlDataSetTest, FailedUpdateWritesNothingAndKeepsEveryEdit) {
     const struct {
         const char* what;
-        bool readOnly;       // the dataset is read through a read-only connection
-        int newDiameter;     // 80 repeats the unique pair (1, 80)
+        bool readOnly;             // the dataset is read through a read-only connection
+        int newDiameter;           // 80 repeats the unique pair (1, 80)
         const wchar_t* meanwhile;  // done by another connection before the update
     } cases[] = {
         {"read-only database", true, 120, nullptr},

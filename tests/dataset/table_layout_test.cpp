@@ -28,8 +28,11 @@ constexpr NDataModelFieldDef kRepeatedName[] = {{L"parmName", DM_FIELD_WSTRING},
 constexpr NDataModelFieldDef kEmptyName[] = {{L"", DM_FIELD_WSTRING}};
 constexpr NDataModelFieldDef kControlCharacter[] = {{L"a\tb", DM_FIELD_WSTRING}};
 constexpr NDataModelFieldDef kUnknownType[] = {{L"id", 4}};
-constexpr NDataModelFieldDef kEveryType[] = {{L"a", DM_FIELD_STRING},  {L"b", DM_FIELD_INTEGER}, {L"c", DM_FIELD_FLOAT},
-                                             {L"d", DM_FIELD_BINARY}, {L"e", DM_FIELD_WSTRING}};
+constexpr NDataModelFieldDef kEveryType[] = {{L"a", DM_FIELD_STRING},
+                                             {L"b", DM_FIELD_INTEGER},
+                                             {L"c", DM_FIELD_FLOAT},
+                                             {L"d", DM_FIELD_BINARY},
+                                             {L"e", DM_FIELD_WSTRING}};
 static_assert(!NDataModelLayoutIsSound(kRepeatedName) && !NDataModelLayoutIsSound(kEmptyName) &&
               !NDataModelLayoutIsSound(kControlCharacter) && !NDataModelLayoutIsSound(kUnknownType));
 static_assert(NDataModelLayoutIsSound(kEveryType));

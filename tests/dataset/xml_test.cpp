@@ -171,8 +171,9 @@ TEST(DataSetXml, BadInputReturnsZeroAndChangesNothing) {
     for (int i = 0; i < 32769; ++i) manyFields += L"<Row/>";
     manyFields += L"</Rows></DataSet>";
     const auto fields = [](const wchar_t* rows) {
-        return std::wstring(L"<DataSet><Fields><Field Name=\"id\" Type=\"3\"/><Field Name=\"name\" Type=\"15\"/>"
-                            L"<Field Name=\"graph\" Type=\"13\"/></Fields><Rows>") +
+        return std::wstring(
+                   L"<DataSet><Fields><Field Name=\"id\" Type=\"3\"/><Field Name=\"name\" Type=\"15\"/>"
+                   L"<Field Name=\"graph\" Type=\"13\"/></Fields><Rows>") +
                rows + L"</Rows></DataSet>";
     };
     const struct {
@@ -194,8 +195,9 @@ TEST(DataSetXml, BadInputReturnsZeroAndChangesNothing) {
         {"text in the document", L"<DataSet>hello<Fields/></DataSet>"},
         {"field without name", L"<DataSet><Fields><Field Type=\"15\"/></Fields></DataSet>"},
         {"unknown type", L"<DataSet><Fields><Field Name=\"a\" Type=\"7\"/></Fields></DataSet>"},
-        {"duplicate field", L"<DataSet><Fields><Field Name=\"a\" Type=\"15\"/><Field Name=\"A\" Type=\"3\"/>"
-                            L"</Fields></DataSet>"},
+        {"duplicate field",
+         L"<DataSet><Fields><Field Name=\"a\" Type=\"15\"/><Field Name=\"A\" Type=\"3\"/>"
+         L"</Fields></DataSet>"},
         {"index beyond the fields", fields(L"<Row v3=\"1\"/>")},
         {"huge index", fields(L"<Row v99999999999999999999=\"1\"/>")},
         {"unknown attribute", fields(L"<Row x0=\"1\"/>")},
@@ -207,12 +209,14 @@ TEST(DataSetXml, BadInputReturnsZeroAndChangesNothing) {
         {"bad base64", fields(L"<Row v2=\"@@@@\"/>")},
         {"encoded non-text", fields(L"<Row e0=\"MQA=\"/>")},
         {"encoded odd bytes", fields(L"<Row e1=\"YQ==\"/>")},
-        {"entity expansion", L"<!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"
-                             L"<DataSet><Fields/></DataSet>"},
+        {"entity expansion",
+         L"<!DOCTYPE d [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"
+         L"<DataSet><Fields/></DataSet>"},
         {"undefined entity", fields(L"<Row v1=\"&nosuch;\"/>")},
         {"too many cells", manyFields},
-        {"value that does not fit the dataset's field", L"<DataSet><Fields><Field Name=\"ID\" Type=\"15\"/>"
-                                                        L"</Fields><Rows><Row v0=\"abc\"/></Rows></DataSet>"},
+        {"value that does not fit the dataset's field",
+         L"<DataSet><Fields><Field Name=\"ID\" Type=\"15\"/>"
+         L"</Fields><Rows><Row v0=\"abc\"/></Rows></DataSet>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -68,8 +68,7 @@ TEST(VectorLineData, TheLastKeyChoosesTheListAndItsEntry) {
         {L"1$1$1|a\\1;$b\\1;", L""},
         {L"|a\\1;", L""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CVectorViewParm_Parms::GetVectorLineData(c.info), CString(c.label)) << c.info;
+    for (const auto& c : cases) EXPECT_EQ(CVectorViewParm_Parms::GetVectorLineData(c.info), CString(c.label)) << c.info;
 }
 
 TEST_F(Annotations, ASystemShapeOfTheListGetsOneLabelBetweenItsEnds) {
@@ -97,7 +96,8 @@ TEST_F(Annotations, ACustomisedShapeGetsOneLabelPerSegmentForItsComponentTypes) 
     Canvas canvas(600, 400);
     view.VectorPaint(&canvas.dc);
     // The midpoints of the four sides of the closed 800 x 400 outline, the last one back to the start.
-    for (const CGePoint2d& middle : {CGePoint2d(400, 0), CGePoint2d(800, 200), CGePoint2d(400, 400), CGePoint2d(0, 200)})
+    for (const CGePoint2d& middle :
+         {CGePoint2d(400, 0), CGePoint2d(800, 200), CGePoint2d(400, 400), CGePoint2d(0, 200)})
         EXPECT_GT(greyAt(canvas, middle), 5) << middle.x << "," << middle.y;
 
     view.SetComType(812);

@@ -42,10 +42,11 @@ inline std::vector<CString> rows(NDataModelDataSet& dataSet) {
     std::vector<CString> out;
     for (int r = 1; r <= dataSet.GetRowCount(); ++r) {
         CString row;
-        row.Format(L"%s %s=%s %s %s %s", dataSet.GetAsString(Field::vectorid, r).GetString(),
-                   dataSet.GetAsString(Field::parmname, r).GetString(), dataSet.GetAsString(Field::parmvalue, r).GetString(),
-                   dataSet.GetAsString(Field::datatype, r).GetString(), dataSet.GetAsString(Field::parmmode, r).GetString(),
-                   dataSet.GetAsString(Field::msgInfo, r).GetString());
+        row.Format(
+            L"%s %s=%s %s %s %s", dataSet.GetAsString(Field::vectorid, r).GetString(),
+            dataSet.GetAsString(Field::parmname, r).GetString(), dataSet.GetAsString(Field::parmvalue, r).GetString(),
+            dataSet.GetAsString(Field::datatype, r).GetString(), dataSet.GetAsString(Field::parmmode, r).GetString(),
+            dataSet.GetAsString(Field::msgInfo, r).GetString());
         out.push_back(row.Trim());
     }
     return out;

@@ -24,9 +24,9 @@ TEST(FacadeExchange, ExportsOneRowPerParameterWithoutMessageInfos) {
     load(view, testShape(L"exchange"));
     textParm(view, L"H")->SetMsgInfo(L"not exported");
     auto dataSet = exportOf(view, 4201);
-    EXPECT_EQ(rows(*dataSet), (std::vector<CString>{L"4201 L1=300 1 TextParm", L"4201 H=500 2 TextParm",
-                                                    L"4201 LX=100 0 Line", L"4201 A=10 0 PLine",
-                                                    L"4201 B=20 0 PLine"}));
+    EXPECT_EQ(rows(*dataSet),
+              (std::vector<CString>{L"4201 L1=300 1 TextParm", L"4201 H=500 2 TextParm", L"4201 LX=100 0 Line",
+                                    L"4201 A=10 0 PLine", L"4201 B=20 0 PLine"}));
     EXPECT_NE(dynamic_cast<CProject_VectorParmsTable*>(dataSet.get()), nullptr);
 }
 
@@ -57,8 +57,8 @@ TEST(FacadeExchange, ImportWritesValuesByNameWhateverTheDiagramId) {
     addRow(table, L"999", L"nobody", L"1");
     EXPECT_EQ(CKwCommonUIInterface::Instance()->SetDataSet2VectorParm(&table, &view), 1);
     auto dataSet = exportOf(view, 1);
-    EXPECT_EQ(rows(*dataSet), (std::vector<CString>{L"1 L1=300 1 TextParm", L"1 H=650 2 TextParm",
-                                                    L"1 LX=120 0 Line", L"1 A=10 0 PLine", L"1 B=25 0 PLine"}));
+    EXPECT_EQ(rows(*dataSet), (std::vector<CString>{L"1 L1=300 1 TextParm", L"1 H=650 2 TextParm", L"1 LX=120 0 Line",
+                                                    L"1 A=10 0 PLine", L"1 B=25 0 PLine"}));
 }
 
 TEST(FacadeExchange, NullArgumentsChangeNothing) {

@@ -55,7 +55,8 @@ TEST(LinkExpressions, NamesAreReplacedByTheirValuesAndOtherTokensPass) {
         {L"L9", L"L9"},
         {L"", L""},
     };
-    for (const auto& c : cases) EXPECT_EQ(SubstituteNames(c.expression, valueOf), CString(c.substituted)) << c.expression;
+    for (const auto& c : cases)
+        EXPECT_EQ(SubstituteNames(c.expression, valueOf), CString(c.substituted)) << c.expression;
 }
 
 TEST(LinkExpressions, ComparisonsAndLeadingNumbers) {

@@ -3,8 +3,8 @@
 // boxes answered the way a user answers them.
 #include "diagram_test_support.h"
 
-#include "support/sysdata_folder.h"
 #include "driver/dialog_driver.h"
+#include "support/sysdata_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +43,16 @@ struct ParmEditing : testing::Test {
     // Presses Enter while the script answers the message box that follows.
     CString enterRefused() {
         CString shown;
-        driver.Run([&] { key(*editor(), VK_RETURN); return 0; },
-                   [&](kwtest::Screen& screen) {
-                       kwtest::MessageBoxWindow box = screen.WaitMessageBox();
-                       shown = box.Text();
-                       box.Answer(IDOK);
-                   });
+        driver.Run(
+            [&] {
+                key(*editor(), VK_RETURN);
+                return 0;
+            },
+            [&](kwtest::Screen& screen) {
+                kwtest::MessageBoxWindow box = screen.WaitMessageBox();
+                shown = box.Text();
+                box.Answer(IDOK);
+            });
         return shown;
     }
 

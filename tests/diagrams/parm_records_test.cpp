@@ -56,9 +56,9 @@ TEST_F(ParmRecords, WritesOneRowPerNameWhereTheLastRecordDecides) {
     addRow(table, L"80502", L"old", L"gone");
     EXPECT_EQ(view.GetVectorDataSet(&table), 1);
     const std::vector<CString> expected = {
-        L"80502 L1=i2 0 PLine", L"80502 L2=350 2 TextParm", L"80502 L3=0 2 TextParm", L"80502 L4=500 2 TextParm",
-        L"80502 GJ=A8@100 1 TextParm", L"80502 =说明 0 TextParm", L"80502 zsc= 0 TextParm", L"80502 wzcd6= 0 TextParm",
-        L"80502 R1= 0 Arc",
+        L"80502 L1=i2 0 PLine",     L"80502 L2=350 2 TextParm",    L"80502 L3=0 2 TextParm",
+        L"80502 L4=500 2 TextParm", L"80502 GJ=A8@100 1 TextParm", L"80502 =说明 0 TextParm",
+        L"80502 zsc= 0 TextParm",   L"80502 wzcd6= 0 TextParm",    L"80502 R1= 0 Arc",
     };
     EXPECT_EQ(rows(table), expected);
 }

@@ -40,11 +40,8 @@ TEST(VectorDiagrams, NamesFollowTheStandardMode) {
         const wchar_t* name;
         BOOL found;
     } cases[] = {
-        {0, 4201, L"封闭箍筋03G", TRUE},
-        {1, 4201, L"封闭箍筋11G", TRUE},
-        {1, 1001, L"直筋", TRUE},
-        {0, 9999, L"按规范计算", FALSE},
-        {0, 80901, L"按规范计算", FALSE},
+        {0, 4201, L"封闭箍筋03G", TRUE}, {1, 4201, L"封闭箍筋11G", TRUE},  {1, 1001, L"直筋", TRUE},
+        {0, 9999, L"按规范计算", FALSE}, {0, 80901, L"按规范计算", FALSE},
     };
     for (const auto& c : cases) {
         CString name = L"按规范计算";
@@ -61,12 +58,8 @@ TEST(VectorDiagrams, DrawingsByComponentTypeAndStandardMode) {
         BOOL found;
         bool hasDrawing;
     } cases[] = {
-        {80502, 805, 2, TRUE, true},
-        {80901, 809, 0, TRUE, true},
-        {120735, 809, 2, TRUE, true},
-        {120736, 809, 2, TRUE, false},
-        {80904, 809, 2, FALSE, false},
-        {80502, 809, 0, FALSE, false},
+        {80502, 805, 2, TRUE, true},   {80901, 809, 0, TRUE, true},   {120735, 809, 2, TRUE, true},
+        {120736, 809, 2, TRUE, false}, {80904, 809, 2, FALSE, false}, {80502, 809, 0, FALSE, false},
     };
     for (const auto& c : cases) {
         BYTE* buffer = nullptr;

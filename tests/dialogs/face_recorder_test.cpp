@@ -22,8 +22,8 @@ TEST_F(FaceRecorderTest, TypedGettersReadTheStoredTextOrGiveTheirDefault) {
         int asBool;
     };
     const Case cases[] = {
-        {L"2", 2, 2.0, 1},         {L"0", 0, 0.0, 0},     {L"柱", 0, 0.0, 0},
-        {L"12.5mm", 12, 12.5, 1}, {L"", 0, 0.0, 0},      {nullptr, -7, -7.5, -1},
+        {L"2", 2, 2.0, 1},        {L"0", 0, 0.0, 0}, {L"柱", 0, 0.0, 0},
+        {L"12.5mm", 12, 12.5, 1}, {L"", 0, 0.0, 0},  {nullptr, -7, -7.5, -1},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -15,9 +15,9 @@ struct Sent {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    LVGROUP group;     // a copy of the record of LVM_INSERTGROUP
-    LVITEMW item;      // a copy of the record of LVM_INSERTITEMW and LVM_SETITEMW
-    CString text;      // the record's text
+    LVGROUP group;  // a copy of the record of LVM_INSERTGROUP
+    LVITEMW item;   // a copy of the record of LVM_INSERTITEMW and LVM_SETITEMW
+    CString text;   // the record's text
 };
 
 std::vector<Sent> g_sent;

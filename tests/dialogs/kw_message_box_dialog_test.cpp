@@ -70,7 +70,7 @@ TEST(KwMessageBoxDialogTest, TheShortFormShowsTheDefaultCaptions) {
                           [](kwtest::Screen& screen) {
                               kwtest::DialogWindow box = screen.WaitDialog(L"提示");
                               const std::pair<int, const wchar_t*> captions[] = {
-                                  {IDC_KWMSG_YESTOALL, L"全是"}, {IDC_KWMSG_YES, L"是"},     {IDC_KWMSG_NO, L"否"},
+                                  {IDC_KWMSG_YESTOALL, L"全是"}, {IDC_KWMSG_YES, L"是"},      {IDC_KWMSG_NO, L"否"},
                                   {IDC_KWMSG_NOTOALL, L"全否"},  {IDC_KWMSG_CANCEL, L"取消"},
                               };
                               for (const auto& [id, caption] : captions) EXPECT_EQ(box.Text(id), caption);

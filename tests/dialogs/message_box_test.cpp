@@ -12,7 +12,8 @@ namespace {
 
 TEST(KWMessageBoxTest, ShowsTheCallersBoxAndReturnsThePressedButton) {
     kwtest::SysDataFolder sysdata;
-    sysdata.WriteIni(L"\\sysdata\\KwConfig.ini", {L"[SoftInfo]", L"FullSoftName=示例钢筋软件", L"SimSoftName=示例软件"});
+    sysdata.WriteIni(L"\\sysdata\\KwConfig.ini",
+                     {L"[SoftInfo]", L"FullSoftName=示例钢筋软件", L"SimSoftName=示例软件"});
     struct Case {
         const wchar_t* text;
         const wchar_t* caption;

@@ -72,9 +72,7 @@ enum class WindowKind { dialog, fileDialog, folderBrowser, messageBox };
 // rest are message boxes.
 constexpr int kFileNameBox = 1148;
 
-bool hasFolderTree(HWND window) {
-    return FindWindowExW(window, nullptr, L"SysTreeView32", nullptr) != nullptr;
-}
+bool hasFolderTree(HWND window) { return FindWindowExW(window, nullptr, L"SysTreeView32", nullptr) != nullptr; }
 
 WindowKind kindOf(HWND window) {
     if (isLayerDialog(window)) return WindowKind::dialog;
@@ -177,7 +175,9 @@ HWND createHelperWindow(Barrier& barrier) {
 class Session {
 public:
     Session(DWORD waitMilliseconds, DialogDriver::Script script)
-        : m_wait(waitMilliseconds), m_script(std::move(script)), m_uiThread(GetCurrentThreadId()),
+        : m_wait(waitMilliseconds),
+          m_script(std::move(script)),
+          m_uiThread(GetCurrentThreadId()),
           m_helper(createHelperWindow(m_barrier)) {
         m_worker = CreateThread(nullptr, 0, &Session::workerMain, this, 0, nullptr);
     }
@@ -220,8 +220,7 @@ public:
         const ULONGLONG deadline = GetTickCount64() + m_wait;
         for (;;) {
             for (HWND window : newWindows()) {
-                if (kindOf(window) == kind &&
-                    (caption.IsEmpty() || textOf(window) == caption)) {
+                if (kindOf(window) == kind && (caption.IsEmpty() || textOf(window) == caption)) {
                     claim(window);
                     return window;
                 }
@@ -245,8 +244,7 @@ public:
                 unexpected(other, "while waiting for " + what + " to close");
                 throw ScriptAborted{};
             }
-            if (GetTickCount64() > deadline)
-                abort(what + " did not close within " + std::to_string(m_wait) + " ms");
+            if (GetTickCount64() > deadline) abort(what + " did not close within " + std::to_string(m_wait) + " ms");
             Sleep(kPollMilliseconds);
         }
     }
@@ -433,8 +431,8 @@ private:
             fail(std::string("unexpected ") + nameOf(kind) + " \"" + utf8(textOf(window)) + "\" " + when);
         } else {
             MessageBoxRecord record = describeBox(window);
-            fail("unexpected message box \"" + utf8(record.text) + "\" (caption \"" + utf8(record.caption) +
-                 "\") " + when);
+            fail("unexpected message box \"" + utf8(record.text) + "\" (caption \"" + utf8(record.caption) + "\") " +
+                 when);
             recordBox(std::move(record));
         }
         closeWindow(window);
@@ -702,9 +700,7 @@ void DialogWindow::Close() {
     m_session->sync();
 }
 
-void DialogWindow::WaitClosed() {
-    m_session->waitGone(m_window, "the dialog \"" + utf8(m_caption) + "\"");
-}
+void DialogWindow::WaitClosed() { m_session->waitGone(m_window, "the dialog \"" + utf8(m_caption) + "\""); }
 
 // ---------------------------------------------------------------------------
 // MessageBoxWindow and Screen

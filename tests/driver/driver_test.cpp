@@ -55,8 +55,7 @@ TEST(DialogDriverTest, AnUnansweredMessageBoxFailsTheRunAndIsClosed) {
 
 TEST(DialogDriverTest, AWaitForAWindowThatNeverComesFails) {
     kwtest::DialogDriver driver({kShortWait});
-    EXPECT_NONFATAL_FAILURE(driver.Run([] { return 0; },
-                                       [](kwtest::Screen& screen) { screen.WaitMessageBox(); }),
+    EXPECT_NONFATAL_FAILURE(driver.Run([] { return 0; }, [](kwtest::Screen& screen) { screen.WaitMessageBox(); }),
                             "no message box appeared");
 }
 
@@ -79,7 +78,8 @@ TEST(DialogDriverTest, KeysThatCloseTheDialogCloseItEveryTime) {
         {VK_RETURN, false, IDOK}, {VK_ESCAPE, false, IDCANCEL}, {VK_RETURN, true, IDOK}, {VK_ESCAPE, true, IDCANCEL}};
     for (int round = 0; round < 25; ++round) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "round " << round << ", key " << c.key << (c.inEdit ? " in the edit" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << ", key " << c.key << (c.inEdit ? " in the edit" : ""));
             CDialog dialog(IDD_KEYS);
             kwtest::DialogDriver driver;
             INT_PTR result = driver.Run([&] { return dialog.DoModal(); },

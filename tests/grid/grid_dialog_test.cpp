@@ -125,7 +125,7 @@ TEST(GridEditTest, TypedTextIsShownToTheParentThenStoredOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NDataModelDataSet set;
-    fillSample(set, 3);
+        fillSample(set, 3);
         CGridDialog dialog(set);
         dialog.m_beforeStore = c.parent;
         kwtest::DialogDriver driver;
@@ -167,7 +167,7 @@ TEST(GridEditTest, AnAnswerOfTwoRefusesAndTheEditorStaysOpen) {
         d.Type(IDC_GRID, L"xy");
         d.Key(VK_RETURN);
         EXPECT_EQ(d.FocusedText(), L"xy");  // still in the editor
-        d.Key(VK_ESCAPE);                  // gives the edit up
+        d.Key(VK_ESCAPE);                   // gives the edit up
     });
     EXPECT_EQ(set.GetAsString(L"name", 1), L"钢筋1");
     EXPECT_EQ(dialog.m_grid.setEditTextCalls, 0);
@@ -187,7 +187,7 @@ TEST(GridEditTest, AValueTheFieldRefusesIsToldOnceAndTheStoredValueComesBack) {
         EXPECT_EQ(box.Text(), L"请输入整数!");
         box.Answer(IDOK);
         EXPECT_EQ(d.FocusedText(), L"10");  // the editor is open on the stored value
-        d.Key(VK_RETURN);                  // unchanged: nothing more is applied
+        d.Key(VK_RETURN);                   // unchanged: nothing more is applied
     });
     EXPECT_EQ(set.GetAsInteger(L"count", 1), 10);
     // The box took the focus from the editor; the edit was still applied only once.
@@ -226,7 +226,7 @@ TEST(GridEditTest, TheEditLockAndSetAllowEditKeepEveryCellClosed) {
     };
     for (const auto& setUp : setUps) {
         NDataModelDataSet set;
-    fillSample(set, 2);
+        fillSample(set, 2);
         CGridDialog dialog(set);
         dialog.m_setUp = setUp;
         kwtest::DialogDriver driver;
@@ -255,12 +255,11 @@ TEST(GridNavigationTest, KeysAndClicksMoveTheFocusAndTellTheParent) {
         clickAt(d, 10, rowCentre(2), WM_RBUTTONDOWN);
         clickAt(d, 10, rowCentre(7));  // below the last row
     });
-    EXPECT_EQ(dialog.NoticesOf(GN_FOCUS_CHANGED),
-              (std::vector<Notice>{{GN_FOCUS_CHANGED, 0, 1, L"钢筋2"},
-                                   {GN_FOCUS_CHANGED, 0, 2, L"钢筋3"},
-                                   {GN_FOCUS_CHANGED, 0, 1, L"钢筋2"},
-                                   {GN_FOCUS_CHANGED, 1, 2, L"30"},
-                                   {GN_FOCUS_CHANGED, 0, 2, L"钢筋3"}}));
+    EXPECT_EQ(dialog.NoticesOf(GN_FOCUS_CHANGED), (std::vector<Notice>{{GN_FOCUS_CHANGED, 0, 1, L"钢筋2"},
+                                                                       {GN_FOCUS_CHANGED, 0, 2, L"钢筋3"},
+                                                                       {GN_FOCUS_CHANGED, 0, 1, L"钢筋2"},
+                                                                       {GN_FOCUS_CHANGED, 1, 2, L"30"},
+                                                                       {GN_FOCUS_CHANGED, 0, 2, L"钢筋3"}}));
     EXPECT_EQ(dialog.NoticesOf(GN_CELL_PICKED), (std::vector<Notice>{{GN_CELL_PICKED, 1, 2, L"30"}}));
     EXPECT_EQ(dialog.NoticesOf(GN_RIGHT_CLICK), (std::vector<Notice>{{GN_RIGHT_CLICK, 0, 2, L"钢筋3"}}));
     EXPECT_EQ(dialog.m_focused, CGridCell(0, 2));

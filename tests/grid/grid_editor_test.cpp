@@ -108,11 +108,13 @@ TEST(GridEditorKeysTest, WhileEditingTheArrowsAndHomeAndEndMoveInTheTextAndEnter
     const Case cases[] = {
         {"typed", &editWithKeys<CGridCtrlForDataSet>, kName, {VK_UP, VK_DOWN, VK_LEFT}, L"axb"},
         {"typed, home", &editWithKeys<CGridCtrlForDataSet>, kName, {VK_HOME}, L"xab"},
-        {"typed, keys routed by the grid", &editWithKeys<CKeyRoutingGrid>, kName, {VK_UP, VK_HOME, VK_RIGHT},
-         L"axb"},
+        {"typed, keys routed by the grid", &editWithKeys<CKeyRoutingGrid>, kName, {VK_UP, VK_HOME, VK_RIGHT}, L"axb"},
         {"typed, keys routed by the grid, end", &editWithKeys<CKeyRoutingGrid>, kName, {VK_LEFT, VK_END}, L"abx"},
         {"pick list", &editWithKeys<CGridCtrlForDataSet>, kFlag, {VK_HOME, VK_RIGHT}, L"axb"},
-        {"pick list, keys routed by the grid", &editWithKeys<CKeyRoutingGrid>, kFlag, {VK_LEFT, VK_HOME, VK_END},
+        {"pick list, keys routed by the grid",
+         &editWithKeys<CKeyRoutingGrid>,
+         kFlag,
+         {VK_LEFT, VK_HOME, VK_END},
          L"abx"},
     };
     for (const Case& c : cases) {
@@ -142,22 +144,22 @@ TEST(GridEditorCompletionTest, ATypedTextIsCompletedWithItsTailSelectedInEveryKi
     for (Column column : {kName, kFlag}) {
         SCOPED_TRACE(column);
         std::vector<EditorState> states;
-        const CString stored = editCell<CCompletingGrid>(CGridCell(column, 0), [&](kwtest::DialogWindow& d,
-                                                                                     CCompletingGrid&) {
-            // A key's character is handled once a later key was.
-            auto typeKey = [&](UINT key) {
-                d.Key(key);
-                d.Key(VK_SHIFT);
-            };
-            d.Type(IDC_GRID, L"a");
-            states.push_back(focusedEditor(d));
-            typeKey('B');  // replaces the selected tail
-            states.push_back(focusedEditor(d));
-            typeKey('C');  // completes to nothing
-            states.push_back(focusedEditor(d));
-            d.Key(VK_BACK);
-            d.Key(VK_RETURN);
-        });
+        const CString stored = editCell<CCompletingGrid>(CGridCell(column, 0),
+                                                         [&](kwtest::DialogWindow& d, CCompletingGrid&) {
+                                                             // A key's character is handled once a later key was.
+                                                             auto typeKey = [&](UINT key) {
+                                                                 d.Key(key);
+                                                                 d.Key(VK_SHIFT);
+                                                             };
+                                                             d.Type(IDC_GRID, L"a");
+                                                             states.push_back(focusedEditor(d));
+                                                             typeKey('B');  // replaces the selected tail
+                                                             states.push_back(focusedEditor(d));
+                                                             typeKey('C');  // completes to nothing
+                                                             states.push_back(focusedEditor(d));
+                                                             d.Key(VK_BACK);
+                                                             d.Key(VK_RETURN);
+                                                         });
         EXPECT_EQ(states, (std::vector<EditorState>{{L"abx", 1, 3}, {L"abx", 2, 3}, {L"abc", 3, 3}}));
         EXPECT_EQ(stored, L"ab");
     }

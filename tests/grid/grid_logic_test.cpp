@@ -95,9 +95,12 @@ TEST(GridLayoutTest, ColourTexts) {
         COLORREF color;
     };
     const Case cases[] = {
-        {L"RGB(255,255,64)", true, RGB(255, 255, 64)}, {L"rgb( 1 , 2 , 3 )", true, RGB(1, 2, 3)},
-        {L"RGB(256,0,0)", false, 0},                   {L"RGB(1,2)", false, 0},
-        {L"RGB(1,2,3,4)", false, 0},                   {L"255,255,64", false, 0},
+        {L"RGB(255,255,64)", true, RGB(255, 255, 64)},
+        {L"rgb( 1 , 2 , 3 )", true, RGB(1, 2, 3)},
+        {L"RGB(256,0,0)", false, 0},
+        {L"RGB(1,2)", false, 0},
+        {L"RGB(1,2,3,4)", false, 0},
+        {L"255,255,64", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -168,9 +171,10 @@ TEST(RowGeometryTest, HeightsPerRowEnterEveryAnswer) {
 
 TEST(WindowlessGridTest, ABoundGridReadsAndWritesItsDatasetAndLetsGoOfADestroyedOne) {
     CGridCtrlForDataSet grid;
-    ASSERT_TRUE(grid.LoadGridSet(L"<GridSet><GridHeaderFace><Section ColumnName=\"name\"/>"
-                                 L"<Section ColumnName=\"count\"/><Section ColumnName=\"nosuchfield\"/>"
-                                 L"</GridHeaderFace></GridSet>"));
+    ASSERT_TRUE(
+        grid.LoadGridSet(L"<GridSet><GridHeaderFace><Section ColumnName=\"name\"/>"
+                         L"<Section ColumnName=\"count\"/><Section ColumnName=\"nosuchfield\"/>"
+                         L"</GridHeaderFace></GridSet>"));
     EXPECT_FALSE(grid.LoadGridSet(L"<GridSet>"));
     EXPECT_NE(grid.GetLayoutError().Find(L"XML"), -1);
     EXPECT_EQ(grid.GetColumns().GetCount(), 3);  // the refused text changed nothing

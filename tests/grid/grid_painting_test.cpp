@@ -24,13 +24,14 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 // A fixed column and two more; the fixed part's style is given.
 CString layoutWith(const wchar_t* fixedPart, int rowHeight = kRow, const wchar_t* alignment = L"left") {
     CString layout;
-    layout.Format(L"<GridSet><GridHeaderFace>"
-                  L"<Section Caption=\"序号\" ColumnName=\"id\" Width=\"40\"/>"
-                  L"<Section Caption=\"名称\" ColumnName=\"name\" Width=\"100\" Alignment=\"%s\"/>"
-                  L"<Section Caption=\"数量\" ColumnName=\"count\" Width=\"100\"/>"
-                  L"</GridHeaderFace><GridStytle><HeaderStytle Height=\"22\"/><Rows Height=\"%d\"/>%s"
-                  L"</GridStytle></GridSet>",
-                  alignment, rowHeight, fixedPart);
+    layout.Format(
+        L"<GridSet><GridHeaderFace>"
+        L"<Section Caption=\"序号\" ColumnName=\"id\" Width=\"40\"/>"
+        L"<Section Caption=\"名称\" ColumnName=\"name\" Width=\"100\" Alignment=\"%s\"/>"
+        L"<Section Caption=\"数量\" ColumnName=\"count\" Width=\"100\"/>"
+        L"</GridHeaderFace><GridStytle><HeaderStytle Height=\"22\"/><Rows Height=\"%d\"/>%s"
+        L"</GridStytle></GridSet>",
+        alignment, rowHeight, fixedPart);
     return layout;
 }
 
@@ -53,9 +54,7 @@ void fillRows(NDataModelDataSet& set) {
 // The grid's client area as it is on the screen, once it has painted.
 class Shot {
 public:
-    explicit Shot(HWND grid) : m_grid(grid) {
-        RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    }
+    explicit Shot(HWND grid) : m_grid(grid) { RedrawWindow(grid, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
     COLORREF At(int x, int y) const {
         HDC dc = GetDC(m_grid);
         const COLORREF color = GetPixel(dc, x, y);
@@ -93,8 +92,7 @@ void expectPixels(const CString& layout, NDataModelDataSet& set, const std::func
     };
     kwtest::DriveGridHost(dialog, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
         const Shot shot(d.Control(IDC_GRID));
-        for (const Pixel& p : pixels)
-            EXPECT_EQ(shot.At(p.x, p.y), p.color) << "at " << p.x << "," << p.y;
+        for (const Pixel& p : pixels) EXPECT_EQ(shot.At(p.x, p.y), p.color) << "at " << p.x << "," << p.y;
     });
 }
 
@@ -110,6 +108,8 @@ TEST(GridPaintingTest, GridLinesFollowTheirOptions) {
     };
     const int y = kHeader + kRow + kRow / 2;  // inside row 1
     const int below = kLastBottom + 30;
+    // One case to a line: its name, fixed part and options, then the pixels.
+    // clang-format off
     const Case cases[] = {
         {"lines of every cell", kFlat, kLinesVert | kLinesHorz,
          {{kCellRight - 1, y, kLine}, {90, kHeader + 2 * kRow - 1, kLine}, {kCellRight - 1, below, kWhite},
@@ -131,13 +131,14 @@ TEST(GridPaintingTest, GridLinesFollowTheirOptions) {
         {"raised, horizontal only", kRaised, kLinesHorz,
          {{20, kHeader + 2 * kRow - 1, shadow}, {kFixedRight - 1, y, fixedBack}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NDataModelDataSet set;
         fillRows(set);
         const UINT lines = c.lines;
-        expectPixels<CGridCtrlForDataSet>(layoutWith(c.fixedPart), set,
-                                          [lines](CGridCtrlForDataSet& g) { g.m_gridLines = lines; }, c.pixels);
+        expectPixels<CGridCtrlForDataSet>(
+            layoutWith(c.fixedPart), set, [lines](CGridCtrlForDataSet& g) { g.m_gridLines = lines; }, c.pixels);
     }
 }
 
@@ -262,9 +263,9 @@ TEST(GridColumnSizingTest, TheUserDragsAColumnsEdgeInTheHeaderButNotAFixedSizeOn
     dialog.m_setUp = [](CGridCtrlForDataSet& g) { g.GetColumns()[0].SetFixedSize(TRUE); };
     std::vector<int> widths;
     kwtest::DriveGridHost(dialog, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
-        dragHeaderEdge(d, kCellRight, 30);       // column 1 grows
-        dragHeaderEdge(d, kCellRight + 30, -50);  // and shrinks
-        dragHeaderEdge(d, kFixedRight, 30);       // the fixed-size column keeps its width
+        dragHeaderEdge(d, kCellRight, 30);                 // column 1 grows
+        dragHeaderEdge(d, kCellRight + 30, -50);           // and shrinks
+        dragHeaderEdge(d, kFixedRight, 30);                // the fixed-size column keeps its width
         dragHeaderEdge(d, kCellRight - 20 + 100 + 1, 10);  // column 2, grabbed a pixel right of its edge
         PostMessageW(d.Control(IDC_GRID), WM_MOUSEMOVE, 0, MAKELPARAM(300, 10));  // no button: no drag
         d.Key(VK_SHIFT);

@@ -100,7 +100,8 @@ void fillWithoutHide(NDataModelDataSet& set) {
     CSysComParamsSetTable full;
     fillParams(full);
     for (int field = 0; field < full.GetFieldCount(); ++field)
-        if (field != CSysComParamsSetTable::Hide_Index) set.AddField(full.GetFieldName(field), full.GetFieldDataType(field));
+        if (field != CSysComParamsSetTable::Hide_Index)
+            set.AddField(full.GetFieldName(field), full.GetFieldDataType(field));
     for (int row = 1; row <= full.GetRowCount(); ++row) {
         const int added = set.InsertRow(0);
         for (int field = 0; field < set.GetFieldCount(); ++field)
@@ -217,11 +218,10 @@ TEST(ParameterGridStoreTest, ModesWithoutAnEditorStoreOnlyWhatTheirRuleChecks) {
         const wchar_t* stored;
     };
     const Case cases[] = {
-        {L"jdgs", L"12", L"12"},   // mode 5 with a rule: checked, written straight
-        {L"jdgs2", L"12", L"4"},   // mode 5 without a rule: nothing is stored
-        {L"jdgs2", L"", L"4"},
-        {L"tgzdzf", L"8", L""},    // mode 4 without a rule
-        {L"bz", L"任意-x", L"任意-x"},  // mode 7 is never checked
+        {L"jdgs", L"12", L"12"},                                // mode 5 with a rule: checked, written straight
+        {L"jdgs2", L"12", L"4"},                                // mode 5 without a rule: nothing is stored
+        {L"jdgs2", L"", L"4"},         {L"tgzdzf", L"8", L""},  // mode 4 without a rule
+        {L"bz", L"任意-x", L"任意-x"},                          // mode 7 is never checked
     };
     for (const Case& c : cases) {
         CString text = c.text;
@@ -305,14 +305,14 @@ TEST(ParameterGridEditTest, AnAcceptedEditIsConvertedCheckedStoredOnceAndReporte
         const wchar_t* reported;  // the editor's text in the -185 block
     };
     const Case cases[] = {
-        {L"bh", L"c-25", L"C@25", L"C-25"},         // a code text, upper-cased in the report only
+        {L"bh", L"c-25", L"C@25", L"C-25"},              // a code text, upper-cased in the report only
         {L"gs", L"La*2+100", L"La*2+100", L"La*2+100"},  // a formula over special constants
-        {L"gs", L"", L"", L""},                    // empty passes without a check
-        {L"sfbh", L"否", L"0", L"否"},             // a closed list stores the entry's value
-        {L"sfbh", L"也许", L"0", L"也许"},         // and the last value for a text of none
-        {L"sfqt", L"是", L"1", L"是"},             // an open list stores an entry's value
-        {L"sfqt", L"9", L"9", L"9"},               // or the text itself
-        {L"qt", L"12", L"12", L"12"},              // another mode, checked by its rule
+        {L"gs", L"", L"", L""},                          // empty passes without a check
+        {L"sfbh", L"否", L"0", L"否"},                   // a closed list stores the entry's value
+        {L"sfbh", L"也许", L"0", L"也许"},               // and the last value for a text of none
+        {L"sfqt", L"是", L"1", L"是"},                   // an open list stores an entry's value
+        {L"sfqt", L"9", L"9", L"9"},                     // or the text itself
+        {L"qt", L"12", L"12", L"12"},                    // another mode, checked by its rule
         {L"sm", L"短", L"短", L"短"},
     };
     for (const Case& c : cases) {
@@ -335,8 +335,7 @@ TEST(ParameterGridEditTest, AnAcceptedEditIsConvertedCheckedStoredOnceAndReporte
         const int row = gridRowOf(c.name);
         EXPECT_EQ(set.GetAsString(Fields::parmvalue, row + 1), c.stored);
         EXPECT_EQ(dialog.m_grid.setEditTextCalls, 1);
-        EXPECT_EQ(dialog.NoticesOf(GN_PARM_EDITED),
-                  (std::vector<Notice>{{GN_PARM_EDITED, 1, row, c.reported}}));
+        EXPECT_EQ(dialog.NoticesOf(GN_PARM_EDITED), (std::vector<Notice>{{GN_PARM_EDITED, 1, row, c.reported}}));
         EXPECT_TRUE(dialog.m_blockFaults.empty());
         EXPECT_TRUE(driver.MessageBoxes().empty());
     }
@@ -351,9 +350,9 @@ TEST(ParameterGridEditTest, ARefusedEditIsToldPutsTheStoredValueBackAndStoresNot
         const wchar_t* stored;
     };
     const Case cases[] = {
-        {L"bh", L"25", L"B@1", L"B@1"},        // breaks the row's rule once converted
+        {L"bh", L"25", L"B@1", L"B@1"},          // breaks the row's rule once converted
         {L"gs", L"La*(", L"La+100", L"La+100"},  // no valid formula
-        {L"sfjq", L"多", L"是", L"1"},          // the entry's value breaks the rule: the display text comes back
+        {L"sfjq", L"多", L"是", L"1"},           // the entry's value breaks the rule: the display text comes back
         {L"qt", L"1.5", L"5", L"5"},
     };
     for (const Case& c : cases) {

@@ -38,21 +38,25 @@ TEST(ParmsValueRulesTest, ComputedRowsAreWordedByComponentTypeAndName) {
         {101, L"QTGJ", L"按规范计算", L"按规范计算"},  // names are compared exactly
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ComputedCellText(c.comtype, c.name, L"自定义"), c.cell) << c.comtype << " " << CString(c.name).GetString();
-        EXPECT_EQ(ComputedEditText(c.comtype, c.name, L"自定义"), c.editor) << c.comtype << " " << CString(c.name).GetString();
+        EXPECT_EQ(ComputedCellText(c.comtype, c.name, L"自定义"), c.cell)
+            << c.comtype << " " << CString(c.name).GetString();
+        EXPECT_EQ(ComputedEditText(c.comtype, c.name, L"自定义"), c.editor)
+            << c.comtype << " " << CString(c.name).GetString();
     }
 }
 
 TEST(ParmsValueRulesTest, ListValuesAreShownAndStoredByTheirEntries) {
     CStringArray values, texts;
-    values.Add(L"1"); texts.Add(L"是");
-    values.Add(L"0"); texts.Add(L"否");
+    values.Add(L"1");
+    texts.Add(L"是");
+    values.Add(L"0");
+    texts.Add(L"否");
     struct Case {
         const wchar_t* stored;
         bool closed;
         const wchar_t* shown;
     };
-    const Case shown[] = {{L"1", true, L"是"}, {L"0", true, L"否"}, {L"7", true, L"否"},
+    const Case shown[] = {{L"1", true, L"是"},  {L"0", true, L"否"}, {L"7", true, L"否"},
                           {L"1", false, L"是"}, {L"7", false, L"7"}, {L"", false, L""}};
     for (const Case& c : shown) EXPECT_EQ(ListDisplayText(values, texts, c.stored, c.closed), c.shown) << c.closed;
     EXPECT_EQ(ListDisplayText(CStringArray(), CStringArray(), L"7", true), L"7");
@@ -81,7 +85,8 @@ TEST(ParmsValueRulesTest, CodeTextsTurnDashesIntoAtsAndUpperCase) {
 }
 
 TEST(ParmsValueRulesTest, EditStylesFollowTheInputMode) {
-    const std::pair<int, int> cases[] = {{1, 0}, {2, 2}, {3, 2}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {0, 0}, {8, 0}, {9, 0}};
+    const std::pair<int, int> cases[] = {{1, 0}, {2, 2}, {3, 2}, {4, 1}, {5, 1},
+                                         {6, 1}, {7, 1}, {0, 0}, {8, 0}, {9, 0}};
     for (const auto& [mode, style] : cases) EXPECT_EQ(EditStyleOf(mode), style) << mode;
 }
 

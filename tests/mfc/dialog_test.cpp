@@ -140,7 +140,8 @@ TEST(DialogTest, AMessageBoxOfAHandlerIsAnsweredAndTheDialogGoesOn) {
 
 TEST(DialogTest, TheOwnerIsTheParentsTopLevelWindowAndIsDisabledWhileTheDialogRuns) {
     CWnd host;
-    ASSERT_TRUE(host.CreateEx(0, L"STATIC", L"宿主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80, 400, 300, nullptr, nullptr));
+    ASSERT_TRUE(
+        host.CreateEx(0, L"STATIC", L"宿主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80, 400, 300, nullptr, nullptr));
     CWnd child;
     ASSERT_TRUE(child.Create(L"STATIC", L"", WS_VISIBLE, RECT{0, 0, 50, 20}, &host, 7));
     CExchangeDialog dialog(&child);
@@ -294,9 +295,9 @@ TEST(DialogTest, ADialogTheScriptLeavesOpenFailsTheRunAndIsCancelled) {
     CExchangeDialog dialog;
     kwtest::DialogDriver driver({400});
     INT_PTR result = 0;
-    EXPECT_NONFATAL_FAILURE(result = driver.Run([&] { return dialog.DoModal(); },
-                                                [](kwtest::Screen& screen) { screen.WaitDialog(); }),
-                            "the code did not return within 400 ms after the script ended; still open: \"数据交换\"");
+    EXPECT_NONFATAL_FAILURE(
+        result = driver.Run([&] { return dialog.DoModal(); }, [](kwtest::Screen& screen) { screen.WaitDialog(); }),
+        "the code did not return within 400 ms after the script ended; still open: \"数据交换\"");
     EXPECT_EQ(result, IDCANCEL);
 }
 

@@ -42,20 +42,22 @@ protected:
     // Opens the dialog on the sample folder, types the name and confirms it.
     INT_PTR chooseName(CFileDialog& dialog, const CString& typed) {
         dialog.m_ofn.lpstrInitialDir = folder;
-        return driver.Run([&] { return dialog.DoModal(); }, [&](kwtest::Screen& screen) {
-            kwtest::DialogWindow window = screen.WaitFileDialog();
-            window.Type(kFileNameBox, typed);
-            window.Click(IDOK);
-            window.WaitClosed();
-        });
+        return driver.Run([&] { return dialog.DoModal(); },
+                          [&](kwtest::Screen& screen) {
+                              kwtest::DialogWindow window = screen.WaitFileDialog();
+                              window.Type(kFileNameBox, typed);
+                              window.Click(IDOK);
+                              window.WaitClosed();
+                          });
     }
     INT_PTR cancel(CFileDialog& dialog) {
         dialog.m_ofn.lpstrInitialDir = folder;
-        return driver.Run([&] { return dialog.DoModal(); }, [](kwtest::Screen& screen) {
-            kwtest::DialogWindow window = screen.WaitFileDialog();
-            window.Click(IDCANCEL);
-            window.WaitClosed();
-        });
+        return driver.Run([&] { return dialog.DoModal(); },
+                          [](kwtest::Screen& screen) {
+                              kwtest::DialogWindow window = screen.WaitFileDialog();
+                              window.Click(IDCANCEL);
+                              window.WaitClosed();
+                          });
     }
 
     static constexpr const wchar_t* kFiles[] = {L"甲.kwjt", L"乙.kwdb", L"丙.kwjt", L"卷.2024.kwjt", L"丁"};
@@ -99,8 +101,7 @@ TEST_F(FileDialogTest, TheConfirmedNameGivesPathNameTitleAndExtension) {
 }
 
 TEST_F(FileDialogTest, SeveralQuotedNamesAreWalkedInOrderAndTheFirstNamesTheChoice) {
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       kFilter);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter);
     ASSERT_EQ(chooseName(dialog, L"\"丙.kwjt\" \"甲.kwjt\" \"乙.kwdb\""), IDOK);
     EXPECT_EQ(chosenPaths(dialog), (std::vector<CString>{path(L"丙.kwjt"), path(L"甲.kwjt"), path(L"乙.kwdb")}));
     EXPECT_EQ(dialog.GetPathName(), path(L"丙.kwjt"));
@@ -134,17 +135,18 @@ TEST_F(FileDialogTest, OneObjectRunsAgainAndACancelledRunChoosesNothing) {
 TEST_F(FileDialogTest, SavingOverAnExistingFileAsksFirstAndNoKeepsTheDialogOpen) {
     CFileDialog dialog(FALSE, L".kwjt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kFilter);
     dialog.m_ofn.lpstrInitialDir = folder;
-    INT_PTR result = driver.Run([&] { return dialog.DoModal(); }, [](kwtest::Screen& screen) {
-        kwtest::DialogWindow window = screen.WaitFileDialog();
-        window.Type(kFileNameBox, L"甲");
-        window.Click(IDOK);
-        kwtest::MessageBoxWindow question = screen.WaitMessageBox();
-        EXPECT_EQ(question.Buttons(), (std::vector<int>{IDYES, IDNO}));
-        question.Answer(IDNO);
-        window.Type(kFileNameBox, L"新");
-        window.Click(IDOK);
-        window.WaitClosed();
-    });
+    INT_PTR result = driver.Run([&] { return dialog.DoModal(); },
+                                [](kwtest::Screen& screen) {
+                                    kwtest::DialogWindow window = screen.WaitFileDialog();
+                                    window.Type(kFileNameBox, L"甲");
+                                    window.Click(IDOK);
+                                    kwtest::MessageBoxWindow question = screen.WaitMessageBox();
+                                    EXPECT_EQ(question.Buttons(), (std::vector<int>{IDYES, IDNO}));
+                                    question.Answer(IDNO);
+                                    window.Type(kFileNameBox, L"新");
+                                    window.Click(IDOK);
+                                    window.WaitClosed();
+                                });
     ASSERT_EQ(result, IDOK);
     EXPECT_EQ(dialog.GetPathName(), path(L"新.kwjt"));
 }
@@ -179,15 +181,17 @@ TEST_F(FileDialogTest, TheHookFindsTheObjectFromItsChildAndCallsItInOrder) {
     dialog.m_ofn.lpstrTitle = L"导入简图";
     dialog.m_ofn.lpstrInitialDir = folder;
     HWND seen = nullptr;
-    INT_PTR result = driver.Run([&] { return dialog.DoModal(); }, [&](kwtest::Screen& screen) {
-        kwtest::DialogWindow window = screen.WaitFileDialog(L"导入简图");
-        seen = window.Handle();
-        EXPECT_EQ(window.Items(kFileTypeBox), (std::vector<CString>{L"kwjt Files (*.kwjt)", L"All Files (*.*)"}));
-        EXPECT_FALSE(window.IsVisible(kReadOnlyBox));
-        window.Type(kFileNameBox, L"甲.kwjt");
-        window.Click(IDOK);
-        window.WaitClosed();
-    });
+    INT_PTR result = driver.Run(
+        [&] { return dialog.DoModal(); },
+        [&](kwtest::Screen& screen) {
+            kwtest::DialogWindow window = screen.WaitFileDialog(L"导入简图");
+            seen = window.Handle();
+            EXPECT_EQ(window.Items(kFileTypeBox), (std::vector<CString>{L"kwjt Files (*.kwjt)", L"All Files (*.*)"}));
+            EXPECT_FALSE(window.IsVisible(kReadOnlyBox));
+            window.Type(kFileNameBox, L"甲.kwjt");
+            window.Click(IDOK);
+            window.WaitClosed();
+        });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.calls, (std::vector<CString>{L"OnInitDialog", L"OnInitDone", L"OnFileNameChange"}));
     EXPECT_EQ(dialog.visibleDialog, seen);

@@ -133,8 +133,8 @@ TEST_F(MessageMapTest, AControlColoursItselfOrLeavesItToItsParent) {
     ASSERT_TRUE(edit.Create(WS_VISIBLE, RECT{0, 0, 80, 20}, &window, 12));
     CClientDC dc(&edit);
     auto ask = [&](UINT message) {
-        return reinterpret_cast<HBRUSH>(window.SendMessage(message, reinterpret_cast<WPARAM>(dc.m_hDC),
-                                                           reinterpret_cast<LPARAM>(edit.m_hWnd)));
+        return reinterpret_cast<HBRUSH>(
+            window.SendMessage(message, reinterpret_cast<WPARAM>(dc.m_hDC), reinterpret_cast<LPARAM>(edit.m_hWnd)));
     };
     EXPECT_EQ(ask(WM_CTLCOLOREDIT), HBRUSH(edit.m_brush));
     edit.m_tint = false;

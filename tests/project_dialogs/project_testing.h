@@ -3,11 +3,11 @@
 // object or, in a dialog the script drives, through the driver.
 #pragma once
 
-#include <mfc/array.h>
 #include "driver/dialog_driver.h"
 #include "support/strings.h"
 #include "tools/fixtures/sample_rows.h"
 
+#include <mfc/array.h>
 #include <mfc/controls.h>
 
 #include <objbase.h>

@@ -56,7 +56,8 @@ TEST(HjdValueRulesTest, ValuesPassTheirChecks) {
         {L"随便", L"", L"", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rebar_dialogs::hjd_value_rules::ValueAccepted(c.text, c.check, c.constList), c.accepted) << ws(c.text) << " " << ws(c.check);
+        EXPECT_EQ(rebar_dialogs::hjd_value_rules::ValueAccepted(c.text, c.check, c.constList), c.accepted)
+            << ws(c.text) << " " << ws(c.check);
 }
 
 TEST(HjdValueRulesTest, TheLongestNameIsReplacedWhateverTheOrder) {
@@ -78,7 +79,8 @@ TEST(HjdValueRulesTest, HintsBelongToTheirRows) {
         {list({}), {L"", L"", L""}},
     };
     for (const auto& c : cases)
-        for (int row = 1; row <= 3; ++row) EXPECT_EQ(ws(rebar_dialogs::hjd_value_rules::HintOfRow(c.hints, row)), c.rows[size_t(row - 1)]) << row;
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(ws(rebar_dialogs::hjd_value_rules::HintOfRow(c.hints, row)), c.rows[size_t(row - 1)]) << row;
 }
 
 namespace {

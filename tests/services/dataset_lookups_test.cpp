@@ -29,7 +29,9 @@ void fill(NDataModelDataSet& parameters, std::initializer_list<std::array<const 
 
 TEST(DatasetLookupsTest, ParameterValueByExactName) {
     NDataModelDataSet parameters;
-    fill(parameters, {{L"H", L"500", L"高度输入有误!"}, {L"B", L"300", L""}, {L"H", L"600", L"第二行"},
+    fill(parameters, {{L"H", L"500", L"高度输入有误!"},
+                      {L"B", L"300", L""},
+                      {L"H", L"600", L"第二行"},
                       {L"截面", L"中文值", L"截面有误!"}});
     struct Case {
         const wchar_t* name;

@@ -25,10 +25,10 @@ TEST(LiangTieBarsTest, TieBarsFollowStirrupsAndWidth) {
         {L"A10-100/200(4)", rules, L"400", L"A8@400"},
         {L"A10@100/200(4)", rules, L"400", L"A8@400"},
         {L"A10-100/200(4)", L"w$直径同箍筋;", L"400", L"A10@400"},
-        {L"A8@250/150", rules, L"400", L"A8@500"},     // the larger of the two spacings
+        {L"A8@250/150", rules, L"400", L"A8@500"},  // the larger of the two spacings
         {L"A8@150.6(2)", rules, L"400", L"A8@301"},
-        {L"A8", rules, L"400", L"A8@400"},              // no spacing: 200
-        {L"A8@100/200(2)", rules, L"300mm", L"A6@400"}, // the width is the number the text starts with
+        {L"A8", rules, L"400", L"A8@400"},               // no spacing: 200
+        {L"A8@100/200(2)", rules, L"300mm", L"A6@400"},  // the width is the number the text starts with
         // Missing pieces give an empty text.
         {L"", rules, L"400", L""},
         {L"A8@100", rules, L"", L""},

@@ -48,9 +48,8 @@ TEST_F(ServiceMessageTest, TheLibraryBoxNamesTheSoftwareAndWarnsByDefault) {
 }
 
 TEST_F(ServiceMessageTest, AMalformedSpecialConstantIsReportedOnceAndTheRestLoads) {
-    data.WriteIni(L"\\sysdata\\SpecConst.ini",
-                  {L"[SpecConst]", L"Num=3", L"Name1=H1", L"Value1=H|3000;", L"Name2=zj", L"Value2=x|35;",
-                   L"Name3=zj", L"Value3=y|2;bad;z|1|2;"});
+    data.WriteIni(L"\\sysdata\\SpecConst.ini", {L"[SpecConst]", L"Num=3", L"Name1=H1", L"Value1=H|3000;", L"Name2=zj",
+                                                L"Value2=x|35;", L"Name3=zj", L"Value3=y|2;bad;z|1|2;"});
     kwtest::DialogDriver driver;
     driver.Run([] { return CSpecConst_RegManager::Instance(); },
                [](kwtest::Screen& screen) {
@@ -70,8 +69,7 @@ TEST_F(ServiceMessageTest, AMalformedSpecialConstantIsReportedOnceAndTheRestLoad
 }
 
 TEST_F(ServiceMessageTest, ADamagedCountIsReportedInsteadOfStallingTheProgram) {
-    data.WriteIni(L"\\sysdata\\SpecConst.ini",
-                  {L"[SpecConst]", L"Num=2000000000", L"Name1=zj", L"Value1=x|35;"});
+    data.WriteIni(L"\\sysdata\\SpecConst.ini", {L"[SpecConst]", L"Num=2000000000", L"Name1=zj", L"Value1=x|35;"});
     kwtest::DialogDriver driver;
     driver.Run([] { return CSpecConst_RegManager::Instance(); },
                [](kwtest::Screen& screen) {

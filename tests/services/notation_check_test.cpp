@@ -30,9 +30,10 @@ void expectTable(const std::vector<PatternCase>& table) {
 
 TEST(NotationCheckTest, SampleNotations) {
     expectTable({
-        {L"($5A6.5$)", {L"4B22", L"2A8", L"5A6.5", L"4BFE22", L"12CE25", L"1G5", L"3D0.5"},
-         {L"A6.5@100", L"B22", L"4X22", L"4B", L"0A8", L"4A0", L"2.5A8", L"4B22 ", L"4b22", L"4H22", L"4B22.",
-          L"4B.5", L""}},
+        {L"($5A6.5$)",
+         {L"4B22", L"2A8", L"5A6.5", L"4BFE22", L"12CE25", L"1G5", L"3D0.5"},
+         {L"A6.5@100", L"B22", L"4X22", L"4B", L"0A8", L"4A0", L"2.5A8", L"4B22 ", L"4b22", L"4H22", L"4B22.", L"4B.5",
+          L""}},
         {L"($A6.5@100$)", {L"A8@100", L"C10@150", L"BFE12@200"}, {L"A8", L"A8@100/200", L"A8@", L"@100", L"A8-100"}},
         {L"($A6.5@100/200$)", {L"A8@100/200", L"C8@100/150.5"}, {L"A8@100", L"A8@100/", L"A8@100/200(2)"}},
         {L"($5A6.5@100/200$)", {L"2A8@100/200"}, {L"A8@100/200", L"2A8@100"}},
@@ -46,9 +47,13 @@ TEST(NotationCheckTest, SampleNotations) {
 
 TEST(NotationCheckTest, RegularExpressionsMatchTheWholeValue) {
     expectTable({
-        {L"([A-Za-z](([1-9]\\d*)|(6.5))[@-][1-9]\\d*)", {L"A8@200", L"A8-200", L"b6.5@1"}, {L"A0@200", L"A8@200x", L"8@200"}},
+        {L"([A-Za-z](([1-9]\\d*)|(6.5))[@-][1-9]\\d*)",
+         {L"A8@200", L"A8-200", L"b6.5@1"},
+         {L"A0@200", L"A8@200x", L"8@200"}},
         {L"\\d+(\\.\\d+)?", {L"12", L"0.5"}, {L"12.", L"a12", L"1 2"}},
-        {L"(\\d+[<]=?B<=?\\d+)|(B[<=]\\d+)|(B<=\\d+)", {L"300<B<=500", L"B<600", L"B=600", L"B<=600"}, {L"B>600", L"300<B"}},
+        {L"(\\d+[<]=?B<=?\\d+)|(B[<=]\\d+)|(B<=\\d+)",
+         {L"300<B<=500", L"B<600", L"B=600", L"B<=600"},
+         {L"B>600", L"300<B"}},
         {L"^a{2,3}$", {L"aa", L"aaa"}, {L"a", L"aaaa"}},
         {L"x{2}y?|[^0-9]+", {L"xx", L"xxy", L"x", L"中文"}, {L"x1", L"xx2", L""}},
         {L"[\\d.]+|\\s*", {L"1.2.3", L"", L"  "}, {L"1,2"}},
@@ -62,8 +67,8 @@ TEST(NotationCheckTest, RegularExpressionsMatchTheWholeValue) {
 }
 
 TEST(NotationCheckTest, InvalidPatternsMatchNothing) {
-    const wchar_t* patterns[] = {L"($$)", L"($5a6.5$)", L"($5A6.$)", L"($5A*6$)", L"(\\d", L"a**", L"[a", L"(a)\\1",
-                                 L"(?=a)a",  L"\\bword",    L"*a",       L"a{5,2}",   L"a{1001}"};
+    const wchar_t* patterns[] = {L"($$)",   L"($5a6.5$)", L"($5A6.$)", L"($5A*6$)", L"(\\d",   L"a**",    L"[a",
+                                 L"(a)\\1", L"(?=a)a",    L"\\bword",  L"*a",       L"a{5,2}", L"a{1001}"};
     for (const wchar_t* p : patterns) {
         EXPECT_EQ(CKwRegOpr::CheckValue(p, L"a"), 0) << p;
         EXPECT_EQ(CKwRegOpr::CheckValue(p, L"5A6"), 0) << p;
@@ -100,7 +105,7 @@ TEST(NotationCheckTest, ACheckPastItsBoundRefusesTheValueAndLogsTheRule) {
     const Case costly[] = {
         {fourCostly, as},                     // the bound is shared by the alternatives
         {L"(.*a){1000}", as},                 // refused although it would match
-        {L"(.*a){1000}b|\\d*", as + L"1"},  // a cheap alternative after the bound is not tried
+        {L"(.*a){1000}b|\\d*", as + L"1"},    // a cheap alternative after the bound is not tried
         {manyCompiles, CString(L'a', 2000)},  // compiling counts too
     };
     for (const Case& c : costly) {
@@ -109,9 +114,10 @@ TEST(NotationCheckTest, ACheckPastItsBoundRefusesTheValueAndLogsTheRule) {
         const CString added = sysdata.ReadUtf8(L"KwError.log").Mid(before);
         const CString rule = c.patterns.GetLength() > 200 ? c.patterns.Left(200) + L"..." : c.patterns;
         CString expected;
-        expected.Format(L"[201] Error:CKwRegOpr::CheckValue: the check of rule \"%s\" against a value of %d "
-                        L"characters was too costly and was stopped; the value is refused\r\n",
-                        rule.GetString(), c.value.GetLength());
+        expected.Format(
+            L"[201] Error:CKwRegOpr::CheckValue: the check of rule \"%s\" against a value of %d "
+            L"characters was too costly and was stopped; the value is refused\r\n",
+            rule.GetString(), c.value.GetLength());
         EXPECT_EQ(added.Mid(20), expected) << "one line after the time";
     }
     // Ordinary checks, matching or not, stay within the bound and log nothing.
@@ -128,8 +134,8 @@ TEST(NotationCheckTest, RebarNotationListsAreToldFromOtherRules) {
         int steel;
     };
     const Case cases[] = {
-        {L"($5A6.5$)", 1}, {L"($zhengss$)|($A6.5@100$)", 1}, {L"($zhengss$)", 0},        {L"($6.5-12$)", 0},
-        {L"\\d+", 0},      {L"([A-Za-z]\\d+)", 0},          {L"($5a$)", 0},              {L"", 0},
+        {L"($5A6.5$)", 1}, {L"($zhengss$)|($A6.5@100$)", 1}, {L"($zhengss$)", 0}, {L"($6.5-12$)", 0},
+        {L"\\d+", 0},      {L"([A-Za-z]\\d+)", 0},           {L"($5a$)", 0},      {L"", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(CKwRegOpr::IsSteelReg(c.patterns), c.steel) << c.patterns;
 }
@@ -139,8 +145,8 @@ TEST(NotationCheckTest, GradeDisplayFormResolvesAliases) {
         const wchar_t* code;
         const wchar_t* shown;
     };
-    const Case cases[] = {{L"h", L"BF"},  {L"k", L"BE"}, {L"n", L"BFE"}, {L"p", L"EFE"}, {L"BE", L"BE"},
-                          {L"A", L"A"},   {L"g", L"g"},  {L"q", L"q"},   {L"h1", L"h1"}, {L"", L""}};
+    const Case cases[] = {{L"h", L"BF"}, {L"k", L"BE"}, {L"n", L"BFE"}, {L"p", L"EFE"}, {L"BE", L"BE"},
+                          {L"A", L"A"},  {L"g", L"g"},  {L"q", L"q"},   {L"h1", L"h1"}, {L"", L""}};
     for (const Case& c : cases) EXPECT_EQ(kwregopr::GetGjRankShow(c.code), c.shown) << c.code;
 }
 

@@ -70,8 +70,8 @@ TEST(ProjectStandardTest, ModesOfTheSampleProjectsAndGradeNames) {
         const wchar_t* name;
         const wchar_t* withCode;
     };
-    const Name names[] = {{L"B2", L"HRB335", L"HRB335(B)"}, {L"n", L"HRBF335E", L"HRBF335E(BFE)"},
-                          {L"BE1", L"", L""},               {L"Z", L"", L""}};
+    const Name names[] = {
+        {L"B2", L"HRB335", L"HRB335(B)"}, {L"n", L"HRBF335E", L"HRBF335E(BFE)"}, {L"BE1", L"", L""}, {L"Z", L"", L""}};
     for (const Name& n : names) {
         EXPECT_EQ(kwsteeljbopr::GetJbShowName(n.code), n.name) << n.code;
         EXPECT_EQ(kwsteeljbopr::GetJbShowNameWithA(n.code), n.withCode) << n.code;

@@ -25,7 +25,7 @@ TEST(RuleCheckTest, TheTablesPatternDecidesElseTheRuleNameIsThePattern) {
         {L"300", L"zhengshu", 1},
         {L"A8@100/200", L"gjgs", 1},
         {L"A8@100", L"gjgs", 1},
-        {L"gjgs", L"gjgs", 0},  // the name is not matched against itself
+        {L"gjgs", L"gjgs", 0},    // the name is not matched against itself
         {L"A8@100", L"GJGS", 0},  // names are exact: no rule, and no valid pattern
         // Rule names that the table does not hold are patterns themselves.
         {L"4B22", L"($5A6.5$)", 1},
@@ -49,7 +49,7 @@ TEST(RuleCheckTest, RebarFormatsAreKnownByTheirTablePatternToo) {
         const wchar_t* rule;
         int steel;
     };
-    const Case cases[] = {{L"gjgs", 1},       {L"shuzhi", 0},       {L"zhengshu", 0}, {L"($5A6.5$)", 1},
+    const Case cases[] = {{L"gjgs", 1},       {L"shuzhi", 0},      {L"zhengshu", 0}, {L"($5A6.5$)", 1},
                           {L"nosuchrule", 0}, {L"($zhengss$)", 0}, {L"", 0}};
     for (const Case& c : cases) EXPECT_EQ(CKwRegOpr::IsSteelReg(c.rule), c.steel) << c.rule;
 }

@@ -9,10 +9,28 @@ namespace {
 
 TEST(RuleFilesTest, OnlyPlainNamesStayInsideTheirFolder) {
     const wchar_t* plain[] = {L"示例定额规则.ini", L"a", L"a b.ini", L"..a", L"v1.2.ini", L"CONSOLE.ini", L"COM10"};
-    const wchar_t* refused[] = {L"",       L".",         L"..",         L"...",        L". .",
-                                L"..\\x.ini", L"../x.ini", L"sub\\a.ini", L"C:x.ini",    L"C:\\Windows\\win.ini",
-                                L"\\\\server\\share\\a.ini", L"a?.ini", L"a*.ini", L"a|b", L"a\"b", L"a<b", L"a\tb",
-                                L"CON",    L"con.ini",   L"NUL .ini",   L"LPT1",       L"com3.kwdb"};
+    const wchar_t* refused[] = {L"",
+                                L".",
+                                L"..",
+                                L"...",
+                                L". .",
+                                L"..\\x.ini",
+                                L"../x.ini",
+                                L"sub\\a.ini",
+                                L"C:x.ini",
+                                L"C:\\Windows\\win.ini",
+                                L"\\\\server\\share\\a.ini",
+                                L"a?.ini",
+                                L"a*.ini",
+                                L"a|b",
+                                L"a\"b",
+                                L"a<b",
+                                L"a\tb",
+                                L"CON",
+                                L"con.ini",
+                                L"NUL .ini",
+                                L"LPT1",
+                                L"com3.kwdb"};
     for (const wchar_t* name : plain) EXPECT_TRUE(frame::IsPlainFileName(name)) << name;
     for (const wchar_t* name : refused) EXPECT_FALSE(frame::IsPlainFileName(name)) << name;
 }

@@ -11,9 +11,8 @@ namespace {
 class SoftSettingsTest : public ::testing::Test {
 protected:
     void writeConfig(const CString& softCode) {
-        data.WriteIni(L"\\sysdata\\KwConfig.ini",
-                      {L"[SoftInfo]", L"FullSoftName=示例钢筋软件", L"SimSoftName=示例软件", L"SoftCode=" + softCode,
-                       L"[Debug]", L"bShowDebugInfo=1"});
+        data.WriteIni(L"\\sysdata\\KwConfig.ini", {L"[SoftInfo]", L"FullSoftName=示例钢筋软件", L"SimSoftName=示例软件",
+                                                   L"SoftCode=" + softCode, L"[Debug]", L"bShowDebugInfo=1"});
     }
     kwtest::SysDataFolder data;
 };
@@ -36,8 +35,11 @@ TEST_F(SoftSettingsTest, EditionsAreTheBuildCodesExactly) {
     };
     CString lowerFirst = KW_EDITION_CODE_1;
     lowerFirst.MakeLower();
-    const Case cases[] = {{KW_EDITION_CODE_1, 1}, {KW_EDITION_CODE_2, 2}, {CString(KW_EDITION_CODE_2) + L"0", 0},
-                          {CString(KW_EDITION_CODE_1).Left(31), 0}, {L"", 0}};
+    const Case cases[] = {{KW_EDITION_CODE_1, 1},
+                          {KW_EDITION_CODE_2, 2},
+                          {CString(KW_EDITION_CODE_2) + L"0", 0},
+                          {CString(KW_EDITION_CODE_1).Left(31), 0},
+                          {L"", 0}};
     for (const Case& c : cases) {
         kwtest::SysDataFolder own;
         own.WriteIni(L"\\sysdata\\KwConfig.ini", {L"[SoftInfo]", L"SoftCode=" + c.code});
@@ -59,9 +61,12 @@ TEST(SoftVersionTextTest, FourPartsOrNothing) {
         const wchar_t* fullText;
     };
     const Case cases[] = {
-        {L"2, 3, 0, 15", 0, L"2.3", L"2.3.0.15"}, {L"2, 3, 0, 15", 1, L"2.3", L"2.3.0.15"},
-        {L"2, 3, 0, 15", 2, L"1.0", L"1.0.0.15"}, {L"2,3,0", 0, L"", L""},
-        {L"2,3,0,15,1", 0, L"", L""},             {L"", 0, L"", L""},
+        {L"2, 3, 0, 15", 0, L"2.3", L"2.3.0.15"},
+        {L"2, 3, 0, 15", 1, L"2.3", L"2.3.0.15"},
+        {L"2, 3, 0, 15", 2, L"1.0", L"1.0.0.15"},
+        {L"2,3,0", 0, L"", L""},
+        {L"2,3,0,15,1", 0, L"", L""},
+        {L"", 0, L"", L""},
         {L"10,20,30,40", 2, L"1.0", L"1.0.30.40"},
     };
     for (const Case& c : cases) {

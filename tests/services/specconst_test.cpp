@@ -14,9 +14,9 @@ protected:
 
     // The fixture file: "zj" is listed twice, so its entries add up.
     void writeFile() {
-        data.WriteIni(L"\\sysdata\\SpecConst.ini", {L"[SpecConst]", L"Num=3", L"Name1=H1", L"Value1=H|3000;",
-                                                   L"Name2=zj", L"Value2=x|35;bhc|1.0;", L"Name3=zj",
-                                                   L"Value3=y|2;;neg|-5;"});
+        data.WriteIni(L"\\sysdata\\SpecConst.ini",
+                      {L"[SpecConst]", L"Num=3", L"Name1=H1", L"Value1=H|3000;", L"Name2=zj", L"Value2=x|35;bhc|1.0;",
+                       L"Name3=zj", L"Value3=y|2;;neg|-5;"});
     }
 
     double check(const wchar_t* key, const wchar_t* formula, int expected) {

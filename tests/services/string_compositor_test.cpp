@@ -29,13 +29,14 @@ TEST(StringCompositorTest, OrdersNamesNaturally) {
         {{L"Z01A", L"Z1A"}, {0, 1}},
         {{L"b", L"B", L"a"}, {2, 0, 1}},
         {{L"KL100000A", L"KL99999A", L"KL1234567"}, {1, 0, 2}},  // six digits and more count by value too
-        {{L"A-", L"A1", L"A"}, {2, 0, 1}},  // a digit sorts as '0' against other characters
-        {{L"A_", L"Aa"}, {0, 1}},           // letters fold to lower case, '_' stays below them
+        {{L"A-", L"A1", L"A"}, {2, 0, 1}},                       // a digit sorts as '0' against other characters
+        {{L"A_", L"Aa"}, {0, 1}},                                // letters fold to lower case, '_' stays below them
         {{L"梁2", L"梁10", L"柱1"}, {2, 0, 1}},  // other characters by code: 柱 (U+67F1) before 梁 (U+6881)
         {{L"1F", L"-1F", L"10F", L"2F"}, {1, 0, 3, 2}},
         {{}, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(sortedOrder(c.names), c.order) << (c.names.empty() ? L"" : c.names[0].GetString());
+    for (const Case& c : cases)
+        EXPECT_EQ(sortedOrder(c.names), c.order) << (c.names.empty() ? L"" : c.names[0].GetString());
 }
 
 TEST(StringCompositorTest, SortingAgainChangesNothing) {

@@ -16,7 +16,9 @@ class HostWindow : public CWnd {
 public:
     HostWindow() = default;
     ~HostWindow() override { DestroyWindow(); }
-    BOOL Open() { return CreateEx(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr); }
+    BOOL Open() {
+        return CreateEx(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr);
+    }
 
     BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT*) override {
         notifyCodes.push_back(int(reinterpret_cast<NMHDR*>(lParam)->code));
@@ -66,7 +68,8 @@ inline BOOL loadSource(CVectorView& view, const wchar_t* source) {
 // The device point in the middle of a drawable's extents.
 inline CPoint centreOf(CVectorView& view, const CDrawable& drawable) {
     const CGeExtents2d extents = drawable.GetExtents();
-    const CGePoint2d middle((extents.minPoint.x + extents.maxPoint.x) / 2, (extents.minPoint.y + extents.maxPoint.y) / 2);
+    const CGePoint2d middle((extents.minPoint.x + extents.maxPoint.x) / 2,
+                            (extents.minPoint.y + extents.maxPoint.y) / 2);
     const CGePoint2d device = view.GetVectorViewCoordTran()->DPToLP_Double(middle);
     return CPoint(int(device.x), int(device.y));
 }

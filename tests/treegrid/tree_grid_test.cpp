@@ -125,7 +125,7 @@ TEST(TreeGridTest, NoCellIsFocusedUntilOneIsChosenAndRebindingKeepsTheChosenOne)
     kwtest::DriveTreeGridHost(dialog, driver, [&](kwtest::Screen&, kwtest::DialogWindow& d) {
         opened = d.OnDialogThread([&] { return dialog.m_grid.GetFocusCell(); });
         d.ClickAt(IDC_TREE, dialog.CellCentre(d, 0, 1));  // the header takes the keys and chooses no cell
-        d.Key(VK_DOWN);                                // the first row
+        d.Key(VK_DOWN);                                   // the first row
         afterDown = d.OnDialogThread([&] { return dialog.m_grid.GetFocusCell(); });
     });
     EXPECT_FALSE(opened.IsValid());
@@ -151,7 +151,7 @@ TEST(TreeGridTest, TheUserEditsCellsWithTheMouseAndKeys) {
         d.Key(VK_DOWN);  // stored, and the focus moves down
         d.Key(VK_LEFT);
         d.Key(VK_F2);
-        d.Key(VK_RETURN);                              // unchanged: nothing is written
+        d.Key(VK_RETURN);                                 // unchanged: nothing is written
         d.ClickAt(IDC_TREE, dialog.CellCentre(d, 3, 0));  // a read-only column
         d.Type(IDC_TREE, L"x");
         d.DoubleClickAt(IDC_TREE, dialog.CellCentre(d, 4, 2));

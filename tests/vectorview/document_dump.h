@@ -23,13 +23,13 @@ inline std::wstring dumpDrawable(const CDrawable& d) {
     const CParmAttributes* attributes = nullptr;
     if (d.IsKindOf(RUNTIME_CLASS(CText))) {
         const auto& text = static_cast<const CText&>(d);
-        out += L" at=" + point(text.GetInsertPoint()) + L" h=" + number(text.GetHeight()) +
-               L" align=" + std::to_wstring(text.GetAlignment()) + L" text=" + quoted(text.GetText());
+        out += L" at=" + point(text.GetInsertPoint()) + L" h=" + number(text.GetHeight()) + L" align=" +
+               std::to_wstring(text.GetAlignment()) + L" text=" + quoted(text.GetText());
     }
     if (d.IsKindOf(RUNTIME_CLASS(CTextParm))) {
         const auto& parm = static_cast<const CTextParm&>(d);
-        out += L" type=" + std::to_wstring(parm.GetParmType()) + L" des=" + quoted(parm.GetParmDes()) +
-               L" rule=" + quoted(parm.GetParmRegularExp()) + L" link=" + quoted(parm.GetParmModifedLinkExp());
+        out += L" type=" + std::to_wstring(parm.GetParmType()) + L" des=" + quoted(parm.GetParmDes()) + L" rule=" +
+               quoted(parm.GetParmRegularExp()) + L" link=" + quoted(parm.GetParmModifedLinkExp());
         attributes = &parm;
     }
     if (d.IsKindOf(RUNTIME_CLASS(CLine))) {

@@ -18,9 +18,9 @@ TEST(DrawablesTest, KindsAreRuntimeClassesWithTheirBases) {
     EXPECT_FALSE(arc.IsKindOf(RUNTIME_CLASS(CLine)));
     EXPECT_TRUE(parm.IsKindOf(RUNTIME_CLASS(CText)));
     EXPECT_FALSE(text.IsKindOf(RUNTIME_CLASS(CTextParm)));
-    for (CRuntimeClass* kind : {RUNTIME_CLASS(CText), RUNTIME_CLASS(CTextParm), RUNTIME_CLASS(CLine),
-                                RUNTIME_CLASS(CCircle), RUNTIME_CLASS(CArc), RUNTIME_CLASS(CPLine),
-                                RUNTIME_CLASS(CGraphicDocument)}) {
+    for (CRuntimeClass* kind :
+         {RUNTIME_CLASS(CText), RUNTIME_CLASS(CTextParm), RUNTIME_CLASS(CLine), RUNTIME_CLASS(CCircle),
+          RUNTIME_CLASS(CArc), RUNTIME_CLASS(CPLine), RUNTIME_CLASS(CGraphicDocument)}) {
         std::unique_ptr<CObject> made(kind->CreateObject());
         ASSERT_NE(made, nullptr) << kind->m_lpszClassName;
         EXPECT_EQ(made->GetRuntimeClass(), kind);

@@ -98,8 +98,9 @@ TEST(DrawingFormatTest, NoFileIsAnError) {
 
 TEST(DrawingFormatTest, EveryTruncationFailsAndKeepsTheDocument) {
     CGraphicDocument source;
-    build(source, L"textparm H \"500\" at=0,0 h=10\nline 0,0 1,1 name=A\narc at=0,0 r=1 from=0 to=90\n"
-                  L"pline 0,0 1,0 | v1 name=B info=\"i\"");
+    build(source,
+          L"textparm H \"500\" at=0,0 h=10\nline 0,0 1,1 name=A\narc at=0,0 r=1 from=0 to=90\n"
+          L"pline 0,0 1,0 | v1 name=B info=\"i\"");
     std::vector<BYTE> bytes = save(source);
     CGraphicDocument document;
     build(document, L"circle at=5,5 r=1 name=kept");
@@ -178,13 +179,16 @@ TEST(DrawingFormatTest, DamagedFilesFailWithTheirFaultAndKeepTheDocument) {
         {"bad magic", badMagic, L"magic"},
         {"version 0", Bytes().header(0, 0).bytes(), L"version 0"},
         {"version 2", Bytes().header(0, 2).bytes(), L"version 2"},
-        {"a record count past the end", Bytes().header(0xFFFFFFFF).record(kCircle, circleBody(3)).bytes(), L"record count"},
+        {"a record count past the end", Bytes().header(0xFFFFFFFF).record(kCircle, circleBody(3)).bytes(),
+         L"record count"},
         {"one record fewer than counted", Bytes().header(2).record(kCircle, circleBody(3)).bytes(), L"record 2"},
         {"bytes after the last record", trailing, L"bytes follow"},
         {"record kind 0", Bytes().header(1).record(0, circleBody(3)).bytes(), L"record kind 0"},
         {"record kind 7", Bytes().header(1).record(7, circleBody(3)).bytes(), L"record kind 7"},
-        {"a record length past the end", Bytes().header(1).record(kCircle, 1000, circleBody(3)).bytes(), L"record length"},
-        {"a record shorter than its fields", Bytes().header(1).record(kCircle, 20, circleBody(3)).bytes(), L"past the end"},
+        {"a record length past the end", Bytes().header(1).record(kCircle, 1000, circleBody(3)).bytes(),
+         L"record length"},
+        {"a record shorter than its fields", Bytes().header(1).record(kCircle, 20, circleBody(3)).bytes(),
+         L"past the end"},
         {"a record longer than its fields", Bytes().header(1).record(kCircle, circleBody(3).u8(0)).bytes(), L"longer"},
         {"a NaN radius", Bytes().header(1).record(kCircle, circleBody(nan)).bytes(), L"radius"},
         {"a negative radius", Bytes().header(1).record(kCircle, circleBody(-1)).bytes(), L"radius"},
@@ -199,7 +203,8 @@ TEST(DrawingFormatTest, DamagedFilesFailWithTheirFaultAndKeepTheDocument) {
         {"a zero character in a text", zeroInText.bytes(), L"zero character"},
         {"an arc angle out of range", Bytes().header(1).record(kArc, arcBody).bytes(), L"end angle"},
         {"a closed flag of 2", Bytes().header(1).record(kPLine, plineBody(2, 2)).bytes(), L"closed flag"},
-        {"a vertex count past the end", Bytes().header(1).record(kPLine, plineBody(0, 0xFFFFFFFF)).bytes(), L"vertex count"},
+        {"a vertex count past the end", Bytes().header(1).record(kPLine, plineBody(0, 0xFFFFFFFF)).bytes(),
+         L"vertex count"},
     };
     for (const Case& c : cases) {
         CGraphicDocument document;

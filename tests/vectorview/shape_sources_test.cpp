@@ -75,9 +75,8 @@ TEST(ShapeSourcesTest, EverySourceParsesAndSurvivesItsFileForm) {
 TEST(ShapeSourcesTest, LibraryShapesOfferWhatTheirUsersNeed) {
     const wchar_t* const stirrups[] = {L"4200", L"4209", L"4210"};
     const wchar_t* const closedStirrups[] = {L"4201", L"4221"};
-    const wchar_t* const meshes[] = {L"50651", L"50652", L"50653", L"50654", L"50655", L"50656", L"50657",
-                                     L"55901", L"55902", L"55903", L"55904", L"55905", L"55906", L"55907",
-                                     L"55908", L"55909"};
+    const wchar_t* const meshes[] = {L"50651", L"50652", L"50653", L"50654", L"50655", L"50656", L"50657", L"55901",
+                                     L"55902", L"55903", L"55904", L"55905", L"55906", L"55907", L"55908", L"55909"};
     struct Case {
         std::vector<const wchar_t*> files;
         const wchar_t* expected;  // lines "*" for any number of them

@@ -13,13 +13,14 @@ namespace {
 TEST(ShapeTextTest, ReadsEachFormWithItsDefaults) {
     CGraphicDocument document;
     CString error;
-    ASSERT_TRUE(kwvectorview::ParseShapeText(L"# a stirrup\r\n"
-                                 L"\r\n"
-                                 L"   pline closed 0,0 400,0 400,600 0,600 color=#0000FF | v2 name=B info=\"1|上\\1;下\\2;\"\r\n"
-                                 L"\tline 0,580 80,500\r\n"
-                                 L"textparm H \"H\" at=440,300 h=60 type=2 link=\"B=H/2\" des=\"高\"\r\n"
-                                 L"text 说明 at=0,-100 h=40 align=right",
-                                 document, error))
+    ASSERT_TRUE(kwvectorview::ParseShapeText(
+        L"# a stirrup\r\n"
+        L"\r\n"
+        L"   pline closed 0,0 400,0 400,600 0,600 color=#0000FF | v2 name=B info=\"1|上\\1;下\\2;\"\r\n"
+        L"\tline 0,580 80,500\r\n"
+        L"textparm H \"H\" at=440,300 h=60 type=2 link=\"B=H/2\" des=\"高\"\r\n"
+        L"text 说明 at=0,-100 h=40 align=right",
+        document, error))
         << error.GetString();
     const CDrawableArray& drawables = document.GetDrawableObjs();
     ASSERT_EQ(drawables.GetSize(), 4);

@@ -92,8 +92,10 @@ TEST_F(ViewFixture, ZoomAllFitsTheDrawingInsideTheMargin) {
     view.SetZoomAllMargin(20);
     view.ZoomAll();
     const CGeExtents2d extents = view.GetDocument()->GetExtents();
-    const CGePoint2d topLeft = view.GetVectorViewCoordTran()->DPToLP_Double(CGePoint2d(extents.minPoint.x, extents.maxPoint.y));
-    const CGePoint2d bottomRight = view.GetVectorViewCoordTran()->DPToLP_Double(CGePoint2d(extents.maxPoint.x, extents.minPoint.y));
+    const CGePoint2d topLeft = view.GetVectorViewCoordTran()->DPToLP_Double(
+        CGePoint2d(extents.minPoint.x, extents.maxPoint.y));
+    const CGePoint2d bottomRight = view.GetVectorViewCoordTran()->DPToLP_Double(
+        CGePoint2d(extents.maxPoint.x, extents.minPoint.y));
     EXPECT_GE(topLeft.x, 19.5);
     EXPECT_GE(topLeft.y, 19.5);
     EXPECT_LE(bottomRight.x, 380.5);
@@ -118,7 +120,9 @@ TEST_F(ViewFixture, PaintsTheOutlineAndTheParameterTexts) {
     // The text B sits below the bottom side.
     const CTextParm* b = textParm(view, L"B");
     const CPoint textCentre = centreOf(view, *b);
-    EXPECT_GT(countPixels(canvas, CRect(textCentre.x - 15, textCentre.y - 10, textCentre.x + 15, textCentre.y + 10), kBlack), 3);
+    EXPECT_GT(
+        countPixels(canvas, CRect(textCentre.x - 15, textCentre.y - 10, textCentre.x + 15, textCentre.y + 10), kBlack),
+        3);
 }
 
 TEST_F(ViewFixture, RendersOffScreenIntoARectangle) {
@@ -153,8 +157,9 @@ TEST_F(ViewFixture, TheRendererLetsItsHookDrawOverThePaintedDrawing) {
     EXPECT_EQ(hook.transforms, std::vector<const CVectorViewCoordTran*>{&coordTran});
     // The corner lies on the outline: the mark covers the painted lines, so it came after them.
     const CGePoint2d corner = coordTran.DPToLP_Double(CGePoint2d(400, 600));
-    EXPECT_EQ(countPixels(canvas, CRect(int(corner.x) - 3, int(corner.y) - 3, int(corner.x) + 4, int(corner.y) + 4), kRed),
-              49);
+    EXPECT_EQ(
+        countPixels(canvas, CRect(int(corner.x) - 3, int(corner.y) - 3, int(corner.x) + 4, int(corner.y) + 4), kRed),
+        49);
     EXPECT_GT(countPixels(canvas, CRect(100, 50, 250, 150), kBlack), 100);
 
     // Without a drawing there is nothing to draw over.

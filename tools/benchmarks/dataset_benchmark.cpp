@@ -38,8 +38,8 @@ constexpr int kRows = 100000;
 constexpr int kRounds = 3;
 constexpr int kFieldCount = 10;
 
-const wchar_t* const kFields[] = {L"id",      L"comtype", L"parmname", L"parmvalue", L"weight",
-                                  L"gj",      L"checkreg", L"sortid",  L"listdata",  L"ratio"};
+const wchar_t* const kFields[] = {L"id", L"comtype",  L"parmname", L"parmvalue", L"weight",
+                                  L"gj", L"checkreg", L"sortid",   L"listdata",  L"ratio"};
 const int kTypes[] = {DM_FIELD_INTEGER, DM_FIELD_INTEGER, DM_FIELD_WSTRING, DM_FIELD_WSTRING, DM_FIELD_FLOAT,
                       DM_FIELD_WSTRING, DM_FIELD_WSTRING, DM_FIELD_INTEGER, DM_FIELD_WSTRING, DM_FIELD_FLOAT};
 const char kSchema[] =
@@ -60,8 +60,8 @@ std::vector<std::vector<std::wstring>> makeRows() {
         swprintf(ratio, 32, L"%.6g", number(random) / 7.0);
         rows.push_back({std::to_wstring(i + 1), std::to_wstring(comtype(random)),
                         L"parm" + std::to_wstring(number(random)), names[pick(random)] + std::to_wstring(i % 97),
-                        weight, rebars[pick(random)], i % 3 ? L"" : L"shuzhi", std::to_wstring(i % 50),
-                        L"是\\1;否\\0;", ratio});
+                        weight, rebars[pick(random)], i % 3 ? L"" : L"shuzhi", std::to_wstring(i % 50), L"是\\1;否\\0;",
+                        ratio});
     }
     return rows;
 }
@@ -82,7 +82,8 @@ double bestMs(const std::function<void()>& prepare, const std::function<void()>&
         prepare();
         auto start = std::chrono::steady_clock::now();
         timed();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best,
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
@@ -117,7 +118,9 @@ std::vector<Event> parseEvents(const std::string& xml) {
             for (; *attributes; attributes += 2) event.attributes.emplace_back(attributes[0], attributes[1]);
             static_cast<std::vector<Event>*>(data)->push_back(std::move(event));
         },
-        [](void* data, const XML_Char* name) { static_cast<std::vector<Event>*>(data)->push_back({false, name, {}}); });
+        [](void* data, const XML_Char* name) {
+            static_cast<std::vector<Event>*>(data)->push_back({false, name, {}});
+        });
     XML_Parse(parser, xml.data(), int(xml.size()), 1);
     XML_ParserFree(parser);
     return events;
@@ -162,12 +165,15 @@ std::string serialise(const std::vector<Event>& events) {
 }
 
 double parseOnlyMs(const std::string& xml) {
-    return bestMs([] {}, [&] {
-        XML_Parser parser = XML_ParserCreate("UTF-8");
-        XML_SetElementHandler(parser, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
-        if (XML_Parse(parser, xml.data(), int(xml.size()), 1) != XML_STATUS_OK) printf("baseline parse failed\n");
-        XML_ParserFree(parser);
-    });
+    return bestMs([] {},
+                  [&] {
+                      XML_Parser parser = XML_ParserCreate("UTF-8");
+                      XML_SetElementHandler(
+                          parser, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
+                      if (XML_Parse(parser, xml.data(), int(xml.size()), 1) != XML_STATUS_OK)
+                          printf("baseline parse failed\n");
+                      XML_ParserFree(parser);
+                  });
 }
 
 CString tempDatabase(const wchar_t* prefix) {
@@ -188,10 +194,10 @@ double sqliteInsertMs(const std::vector<std::vector<std::wstring>>& rows) {
     std::vector<Values> values;
     values.reserve(rows.size());
     for (const auto& r : rows)
-        values.push_back({{_wtoi64(r[0].c_str()), _wtoi64(r[1].c_str()), _wtoi64(r[7].c_str())},
-                          {_wtof(r[4].c_str()), _wtof(r[9].c_str())},
-                          {utf8(r[2].c_str()), utf8(r[3].c_str()), utf8(r[5].c_str()), utf8(r[6].c_str()),
-                           utf8(r[8].c_str())}});
+        values.push_back(
+            {{_wtoi64(r[0].c_str()), _wtoi64(r[1].c_str()), _wtoi64(r[7].c_str())},
+             {_wtof(r[4].c_str()), _wtof(r[9].c_str())},
+             {utf8(r[2].c_str()), utf8(r[3].c_str()), utf8(r[5].c_str()), utf8(r[6].c_str()), utf8(r[8].c_str())}});
     CString path;
     sqlite3* db = nullptr;
     double ms = bestMs(

@@ -75,7 +75,8 @@ public:
 };
 
 void fillResults(NDataModelDataSet& set, int rows) {
-    for (const wchar_t* field : {L"gjlb", L"gjjb", L"zj", L"gs", L"djxs", L"gjlx"}) set.AddField(field, DM_FIELD_WSTRING);
+    for (const wchar_t* field : {L"gjlb", L"gjjb", L"zj", L"gs", L"djxs", L"gjlx"})
+        set.AddField(field, DM_FIELD_WSTRING);
     set.AddField(L"resulttype", DM_FIELD_INTEGER);
     const wchar_t* const grades[] = {L"c3", L"CFE", L"h", L"B", L"Q9"};
     for (int i = 1; i <= rows; ++i) {

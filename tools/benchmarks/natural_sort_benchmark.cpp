@@ -18,8 +18,8 @@ constexpr int kNames = 100000;
 constexpr int kRounds = 3;
 
 CStringArray makeNames() {
-    const wchar_t* const prefixes[] = {L"KL", L"kl", L"Kl", L"LL", L"KZ", L"kz", L"梁", L"框架梁", L"柱",
-                                       L"板", L"墙", L"楼层", L"B", L"b", L"GZ", L"暗柱"};
+    const wchar_t* const prefixes[] = {L"KL", L"kl", L"Kl", L"LL",   L"KZ", L"kz", L"梁", L"框架梁",
+                                       L"柱", L"板", L"墙", L"楼层", L"B",  L"b",  L"GZ", L"暗柱"};
     const wchar_t* const middles[] = {L"", L"-", L"_", L"(", L"A", L"a", L"层", L" "};
     std::mt19937 random(20240601);
     std::uniform_int_distribution<int> prefix(0, int(std::size(prefixes)) - 1);

@@ -90,7 +90,8 @@ int main() {
         {"(a|aa)+$", L"(a|aa)+$", as},
     };
     double slowest = printTable("hostile rules", hostile, std::size(hostile));
-    double baseline = printTable("baseline: ordinary rules on values of the same length", ordinary, std::size(ordinary));
+    double baseline = printTable("baseline: ordinary rules on values of the same length", ordinary,
+                                 std::size(ordinary));
     printf("slowest hostile check %.1f ms (target under 100 ms), slowest ordinary check %.1f ms, ratio %.2f\n", slowest,
            baseline, slowest / baseline);
     return 0;

@@ -58,8 +58,7 @@ void Split(const CString& text, const CString& separator, CStringArray& parts) {
 
 namespace kwcommon {
 
-BOOL ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file,
-                     int bufferSize) {
+BOOL ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file, int bufferSize) {
     return readKey(section, key, value, file, bufferSize);
 }
 

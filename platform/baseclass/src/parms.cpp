@@ -11,9 +11,7 @@ const CParm* CParms::Find(const CString& name) const {
     return nullptr;
 }
 
-CParm* CParms::Find(const CString& name) {
-    return const_cast<CParm*>(static_cast<const CParms*>(this)->Find(name));
-}
+CParm* CParms::Find(const CString& name) { return const_cast<CParm*>(static_cast<const CParms*>(this)->Find(name)); }
 
 CString CParms::GetValue(const CString& name) const {
     const CParm* parm = Find(name);

@@ -1,7 +1,6 @@
 #include "baseopr/timing.h"
 
-CTiming::CTiming(const CString& scopeName, const CString& className)
-    : m_scopeName(scopeName), m_className(className) {
+CTiming::CTiming(const CString& scopeName, const CString& className) : m_scopeName(scopeName), m_className(className) {
     QueryPerformanceCounter(&m_start);
 }
 

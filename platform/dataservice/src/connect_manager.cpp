@@ -24,8 +24,8 @@ CString CConnectManager::GetSysDataFilePath() { return KwMfc::Fun::GetSysDataPat
 
 BOOL CConnectManager::ConnectDataBase(int id, const CString& path) {
     auto connection = std::make_unique<CConnect_sqlite>();
-    CSQLiteDatabase::OpenMode mode =
-        id == CKwDataBase::ProjectData ? CSQLiteDatabase::ReadWrite : CSQLiteDatabase::ReadOnly;
+    CSQLiteDatabase::OpenMode mode = id == CKwDataBase::ProjectData ? CSQLiteDatabase::ReadWrite
+                                                                    : CSQLiteDatabase::ReadOnly;
     if (!connection->ConnectBase(path, mode)) {
         m_error = connection->GetLastError();
         return FALSE;

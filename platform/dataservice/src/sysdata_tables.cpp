@@ -33,6 +33,5 @@ BOOL CAccessSysData_CheckRegTable::GetCheckRegInfo(const CString& name, CString&
 }
 
 BOOL CAccessSysData_ComParamsSet_GdtzTable::HasParm(int comtype, const CString& name) {
-    return firstRow(CSQLSelect(L"SysComParamsSet_Gdtz").Where(L"comtype", comtype).Where(L"parmname", name)) !=
-           nullptr;
+    return firstRow(CSQLSelect(L"SysComParamsSet_Gdtz").Where(L"comtype", comtype).Where(L"parmname", name)) != nullptr;
 }

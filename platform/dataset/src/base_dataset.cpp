@@ -21,8 +21,8 @@ int operatorOf(const wchar_t* op) {
     static const struct {
         const wchar_t* text;
         Operator op;
-    } operators[] = {{L"=", OpEqual},     {L"<>", OpNotEqual},     {L"!=", OpNotEqual}, {L"<", OpLess},
-                     {L"<=", OpLessEqual}, {L">", OpGreater}, {L">=", OpGreaterEqual}};
+    } operators[] = {{L"=", OpEqual},      {L"<>", OpNotEqual}, {L"!=", OpNotEqual},    {L"<", OpLess},
+                     {L"<=", OpLessEqual}, {L">", OpGreater},   {L">=", OpGreaterEqual}};
     if (!op) return -1;
     for (const auto& o : operators)
         if (wcscmp(o.text, op) == 0) return o.op;
@@ -184,8 +184,8 @@ void sortKeyed(std::vector<Keyed<Key>>& keyed, bool ascending) {
 // end (empty first when ascending, last when descending), kept with its slot
 // in one 64-bit word so that little memory is touched. Returns false, having
 // changed nothing, for a run it does not sort so.
-bool sortIntegerRun(std::vector<Slot>& order, const Run& run, const std::vector<NDataModelCell>& column,
-                    bool ascending, std::vector<Run>& tied) {
+bool sortIntegerRun(std::vector<Slot>& order, const Run& run, const std::vector<NDataModelCell>& column, bool ascending,
+                    std::vector<Run>& tied) {
     constexpr size_t kFewest = 1024;
     constexpr int kDigitBits = 11;
     constexpr size_t kDigits = size_t(1) << kDigitBits;
@@ -319,16 +319,22 @@ int sign(const T& a, const T& b) {
 // branches: a comparison of random values would mispredict every other row.
 template <int Op>
 bool holds(bool less, bool greater) {
-    if constexpr (Op == OpEqual) return !(less | greater);
-    else if constexpr (Op == OpNotEqual) return less | greater;
-    else if constexpr (Op == OpLess) return less;
-    else if constexpr (Op == OpLessEqual) return !greater;
-    else if constexpr (Op == OpGreater) return greater;
-    else return !less;
+    if constexpr (Op == OpEqual)
+        return !(less | greater);
+    else if constexpr (Op == OpNotEqual)
+        return less | greater;
+    else if constexpr (Op == OpLess)
+        return less;
+    else if constexpr (Op == OpLessEqual)
+        return !greater;
+    else if constexpr (Op == OpGreater)
+        return greater;
+    else
+        return !less;
 }
 template <int Op>
 bool holdsFor(int order) {
-    return holds<Op>(order < 0, order > 0);
+    return holds<Op>(order<0, order> 0);
 }
 
 // The tests of a cell against a condition's value. Cells of the value's own
@@ -396,7 +402,7 @@ void withTest(int op, const NDataModelCell& value, Run run) {
     switch (value.index()) {
     case 1:
         return WithOperator<IntegerMeets, long long, const NDataModelCell*>::call(op, run, std::get<long long>(value),
-                                                                                 &value);
+                                                                                  &value);
     case 2:
         return WithOperator<FloatMeets, double, const NDataModelCell*>::call(op, run, std::get<double>(value), &value);
     case 3: {

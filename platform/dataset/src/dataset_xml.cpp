@@ -223,8 +223,8 @@ public:
         do {
             size_t n = std::min(piece, m_xml.size() - at);
             bool last = at + n == m_xml.size();
-            if (XML_Parse(m_parser, reinterpret_cast<const char*>(m_xml.data() + at), int(n * sizeof(wchar_t)),
-                          last) != XML_STATUS_OK ||
+            if (XML_Parse(m_parser, reinterpret_cast<const char*>(m_xml.data() + at), int(n * sizeof(wchar_t)), last) !=
+                    XML_STATUS_OK ||
                 m_failed)
                 return std::nullopt;
             at += n;

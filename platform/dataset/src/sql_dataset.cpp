@@ -69,9 +69,8 @@ BOOL CSQLDataSet::Query(const std::shared_ptr<CSQLiteDatabase>& db, const CSQLSe
         }
     if (read.empty()) return fail(L"no field of the dataset is a column of table " + select.GetTable());
 
-    Statement statement(handle,
-                        "SELECT " + list + " FROM " + quoted(select.GetTable()) + resolved->where + resolved->orderBy,
-                        error);
+    Statement statement(
+        handle, "SELECT " + list + " FROM " + quoted(select.GetTable()) + resolved->where + resolved->orderBy, error);
     if (!statement.ok()) return fail(error);
     bindConditions(statement, select, 1);
     Columns rows(fields.size());
@@ -179,10 +178,9 @@ BOOL CSQLDataSet::DoSqlUpdate() {
         }
     }
     if (!changed.empty()) {
-        Statement update(handle,
-                         "UPDATE " + table + " SET " + assignments + " WHERE rowid = ?" +
-                             std::to_string(written.size() + 1),
-                         error);
+        Statement update(
+            handle, "UPDATE " + table + " SET " + assignments + " WHERE rowid = ?" + std::to_string(written.size() + 1),
+            error);
         if (!update.ok()) return failWrite(error);
         for (Slot slot : changed) {
             bindRow(update, slot);

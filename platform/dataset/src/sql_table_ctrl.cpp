@@ -28,7 +28,8 @@ CKWSQLTableCtrl* CKWSQLTableCtrl::Open(const std::shared_ptr<CSQLiteDatabase>& d
         db->GetHandle(), "SELECT * FROM " + quoted(select.GetTable()) + resolved->where + resolved->orderBy, error);
     if (!cursor->statement->ok()) return nullptr;
     bindConditions(*cursor->statement, select, 1);
-    for (int i = 0; i < cursor->statement->columnCount(); ++i) cursor->names.push_back(cursor->statement->columnName(i));
+    for (int i = 0; i < cursor->statement->columnCount(); ++i)
+        cursor->names.push_back(cursor->statement->columnName(i));
     return new CKWSQLTableCtrl(std::move(cursor));
 }
 

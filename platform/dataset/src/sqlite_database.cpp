@@ -13,7 +13,7 @@ std::shared_ptr<CSQLiteDatabase> CSQLiteDatabase::Open(const CString& path, Open
         error = L"no database file name given";
         return nullptr;
     }
-    int flags = mode == ReadOnly ? SQLITE_OPEN_READONLY
+    int flags = mode == ReadOnly    ? SQLITE_OPEN_READONLY
                 : mode == ReadWrite ? SQLITE_OPEN_READWRITE
                                     : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* db = nullptr;
@@ -25,8 +25,7 @@ std::shared_ptr<CSQLiteDatabase> CSQLiteDatabase::Open(const CString& path, Open
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
     if (rc != SQLITE_OK) {
-        error = L"cannot open the database " + path + L": " +
-                (db ? lastError(db) : CString(L"out of memory"));
+        error = L"cannot open the database " + path + L": " + (db ? lastError(db) : CString(L"out of memory"));
         sqlite3_close_v2(db);
         return nullptr;
     }

@@ -4,13 +4,11 @@
 
 namespace kwdataset {
 
-CString lastError(sqlite3* db) {
-    return CString(static_cast<const wchar_t*>(sqlite3_errmsg16(db)));
-}
+CString lastError(sqlite3* db) { return CString(static_cast<const wchar_t*>(sqlite3_errmsg16(db))); }
 
 std::string quoted(const CString& identifier) {
-    std::string name = toUtf8(std::wstring_view(identifier.GetString(), size_t(identifier.GetLength())))
-                           .value_or(std::string());
+    std::string name =
+        toUtf8(std::wstring_view(identifier.GetString(), size_t(identifier.GetLength()))).value_or(std::string());
     std::string out = "\"";
     for (char c : name) {
         if (c == '"') out.push_back('"');

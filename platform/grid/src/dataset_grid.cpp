@@ -44,7 +44,9 @@ void CGridCtrlForDataSet::SetEditText(CGridCell cell, CString& text) {
     // The field's type does not take the text: keep the stored value.
     SetFocusedEditText(set->GetAsString(field, row));
     const int type = set->GetFieldDataType(field);
-    AfxMessageBox(type == DM_FIELD_INTEGER ? L"请输入整数!" : type == DM_FIELD_FLOAT ? L"请输入数字!" : L"输入的值无效!",
+    AfxMessageBox(type == DM_FIELD_INTEGER ? L"请输入整数!"
+                  : type == DM_FIELD_FLOAT ? L"请输入数字!"
+                                           : L"输入的值无效!",
                   MB_OK | MB_ICONWARNING);
 }
 
@@ -54,8 +56,8 @@ void CGridCtrlForDataSet::SetDataSet(NDataModelDataSet* dataSet) {
     RefreshRowCount();
 }
 
-void CGridCtrlForDataSet::SetDataSet(NDataModelDataSet* dataSet, const CStringArray& fields,
-                                     const CStringArray& titles, const CDWordArray& widths) {
+void CGridCtrlForDataSet::SetDataSet(NDataModelDataSet* dataSet, const CStringArray& fields, const CStringArray& titles,
+                                     const CDWordArray& widths) {
     CancelEdit();
     m_columns.Clear();
     for (INT_PTR i = 0; i < fields.GetSize(); ++i) {

@@ -52,9 +52,7 @@ bool readInt(const CString& text, int& value) {
     return true;
 }
 
-bool isTrue(const CString& text) {
-    return text.CompareNoCase(L"true") == 0 || text == L"1";
-}
+bool isTrue(const CString& text) { return text.CompareNoCase(L"true") == 0 || text == L"1"; }
 
 int alignmentOf(const CString& text, int fallback) {
     if (text.CompareNoCase(L"left") == 0) return kAlignLeft;
@@ -103,18 +101,26 @@ private:
             m_sawRoot = true;
             return;
         }
-        if (sameName(name, L"GridHeaderFace")) m_inHeader = true;
-        else if (sameName(name, L"GridStytle")) m_inStyle = true;
-        else if (m_inHeader && sameName(name, L"Section")) section(attrs);
-        else if (m_inStyle && sameName(name, L"HeaderStytle")) number(attrs, L"Height", m_layout.headerHeight);
-        else if (m_inStyle && sameName(name, L"Rows")) number(attrs, L"Height", m_layout.rowHeight);
-        else if (m_inStyle && sameName(name, L"FixedPart")) fixedPart(attrs);
+        if (sameName(name, L"GridHeaderFace"))
+            m_inHeader = true;
+        else if (sameName(name, L"GridStytle"))
+            m_inStyle = true;
+        else if (m_inHeader && sameName(name, L"Section"))
+            section(attrs);
+        else if (m_inStyle && sameName(name, L"HeaderStytle"))
+            number(attrs, L"Height", m_layout.headerHeight);
+        else if (m_inStyle && sameName(name, L"Rows"))
+            number(attrs, L"Height", m_layout.rowHeight);
+        else if (m_inStyle && sameName(name, L"FixedPart"))
+            fixedPart(attrs);
     }
 
     void end(const XML_Char* name) {
         --m_depth;
-        if (sameName(name, L"GridHeaderFace")) m_inHeader = false;
-        else if (sameName(name, L"GridStytle")) m_inStyle = false;
+        if (sameName(name, L"GridHeaderFace"))
+            m_inHeader = false;
+        else if (sameName(name, L"GridStytle"))
+            m_inStyle = false;
     }
 
     void number(const XML_Char** attrs, const wchar_t* name, int& target) {

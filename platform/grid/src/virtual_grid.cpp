@@ -694,8 +694,8 @@ void CVirtualGridCtrl::ScrollHorz(int position) {
 // editing
 
 BOOL CVirtualGridCtrl::IsCellReadOnly(CGridCell cell) {
-    return !m_columns.Exists(cell.x) || cell.x < m_fixed.GetCount() || m_columns[cell.x].GetReadOnly() ||
-           cell.y < 0 || cell.y >= m_rows.GetCount();
+    return !m_columns.Exists(cell.x) || cell.x < m_fixed.GetCount() || m_columns[cell.x].GetReadOnly() || cell.y < 0 ||
+           cell.y >= m_rows.GetCount();
 }
 
 void CVirtualGridCtrl::SetEditing(BOOL editing) {
@@ -987,8 +987,10 @@ void CVirtualGridCtrl::OnLButtonDblClk(UINT flags, CPoint point) {
 LRESULT CVirtualGridCtrl::OnRButtonDown(WPARAM, LPARAM lParam) {
     const CPoint point{DWORD(lParam)};
     CGridCell cell;
-    if (!HitTest(point, cell)) cell = CGridCell(-1, -1);
-    else SetCursor(cell, TRUE, TRUE);
+    if (!HitTest(point, cell))
+        cell = CGridCell(-1, -1);
+    else
+        SetCursor(cell, TRUE, TRUE);
     CString text = cell.x >= 0 ? GetCellText(cell) : CString();
     NotifyParent(GN_RIGHT_CLICK, cell, text);
     return 0;

@@ -22,8 +22,8 @@ CString logLine(const CString& text, int level) {
     SYSTEMTIME now;
     GetLocalTime(&now);
     CString line;
-    line.Format(L"%04u-%02u-%02u %02u:%02u:%02u [%d] %s\r\n", now.wYear, now.wMonth, now.wDay, now.wHour,
-                now.wMinute, now.wSecond, level, flat.GetString());
+    line.Format(L"%04u-%02u-%02u %02u:%02u:%02u [%d] %s\r\n", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
+                now.wSecond, level, flat.GetString());
     return line;
 }
 
@@ -35,8 +35,8 @@ void PrintInfo(const CString& text, int level) {
     const CString line = logLine(text, level);
     const std::string bytes = utf8(line);
     // Appending keeps each line whole even when several programs log at once.
-    HANDLE file = CreateFileW(LogFilePath(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(LogFilePath(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     const bool logged = file != INVALID_HANDLE_VALUE &&
                         WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&

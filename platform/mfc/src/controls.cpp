@@ -31,20 +31,11 @@ template <class Control>
 BOOL ownerDrawNotify(Control& control, UINT message, LPARAM lParam, LRESULT* result) {
     LRESULT answer = TRUE;
     switch (message) {
-    case WM_DRAWITEM:
-        control.DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        break;
-    case WM_MEASUREITEM:
-        control.MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-        break;
-    case WM_COMPAREITEM:
-        answer = control.CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
-        break;
-    case WM_DELETEITEM:
-        control.DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
-        break;
-    default:
-        return FALSE;
+    case WM_DRAWITEM: control.DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)); break;
+    case WM_MEASUREITEM: control.MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)); break;
+    case WM_COMPAREITEM: answer = control.CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam)); break;
+    case WM_DELETEITEM: control.DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam)); break;
+    default: return FALSE;
     }
     if (result) *result = answer;
     return TRUE;
@@ -384,8 +375,8 @@ int CListCtrl::GetNextSelectedItem(POSITION& position) const {
     return index;
 }
 CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-        SendMessage(LVM_SETIMAGELIST, WPARAM(kind), reinterpret_cast<LPARAM>(images ? images->m_hImageList : nullptr))));
+    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(
+        LVM_SETIMAGELIST, WPARAM(kind), reinterpret_cast<LPARAM>(images ? images->m_hImageList : nullptr))));
 }
 
 // ---------------------------------------------------------------------------
@@ -507,8 +498,8 @@ HTREEITEM CTreeCtrl::HitTest(TVHITTESTINFO* info) const {
     return reinterpret_cast<HTREEITEM>(SendMessage(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
 }
 CImageList* CTreeCtrl::SetImageList(CImageList* images, int kind) {
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-        SendMessage(TVM_SETIMAGELIST, WPARAM(kind), reinterpret_cast<LPARAM>(images ? images->m_hImageList : nullptr))));
+    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(
+        TVM_SETIMAGELIST, WPARAM(kind), reinterpret_cast<LPARAM>(images ? images->m_hImageList : nullptr))));
 }
 
 // ---------------------------------------------------------------------------

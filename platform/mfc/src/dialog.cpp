@@ -100,8 +100,7 @@ INT_PTR CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
         RECT after{};
         ::GetWindowRect(hwnd, &after);
         const bool moved = before.left != after.left || before.top != after.top;
-        if (!(::GetWindowLongPtrW(hwnd, GWL_STYLE) & (WS_VISIBLE | WS_CHILD)) && !moved)
-            dialog->CenterWindow();
+        if (!(::GetWindowLongPtrW(hwnd, GWL_STYLE) & (WS_VISIBLE | WS_CHILD)) && !moved) dialog->CenterWindow();
         return result;
     } catch (CException* e) {
         // An exception must not cross the dialog manager's frames.

@@ -56,7 +56,7 @@ BOOL CNotSupportedException::GetErrorMessage(LPWSTR buffer, UINT maxChars, PUINT
 }
 
 BOOL CFileException::GetErrorMessage(LPWSTR buffer, UINT maxChars, PUINT helpContext) const {
-    static const wchar_t* const texts[] = {L"没有错误。", L"文件操作出错。", L"找不到文件。", L"路径无效。",
+    static const wchar_t* const texts[] = {L"没有错误。", L"文件操作出错。", L"找不到文件。",   L"路径无效。",
                                            L"拒绝访问。", L"文件定位出错。", L"已到文件末尾。", L"磁盘已满。"};
     int cause = (m_cause >= 0 && m_cause <= diskFull) ? m_cause : genericException;
     return copyMessage(texts[cause], buffer, maxChars, helpContext);

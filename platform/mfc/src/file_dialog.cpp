@@ -46,8 +46,8 @@ int extensionDot(const CString& name) { return name.ReverseFind(L'.'); }
 
 }  // namespace
 
-CFileDialog::CFileDialog(BOOL open, LPCWSTR defaultExt, LPCWSTR fileName, DWORD flags, LPCWSTR filter,
-                         CWnd* parent, DWORD size, BOOL)
+CFileDialog::CFileDialog(BOOL open, LPCWSTR defaultExt, LPCWSTR fileName, DWORD flags, LPCWSTR filter, CWnd* parent,
+                         DWORD size, BOOL)
     : CDialog(0, parent), m_ofn{}, m_bOpenFileDialog(open), m_fileBuffer(kFileBufferLength, L'\0') {
     if (defaultExt) m_defaultExt = defaultExt[0] == L'.' ? defaultExt + 1 : defaultExt;
     if (filter) m_filter = systemFilter(filter);
@@ -94,14 +94,9 @@ UINT_PTR CALLBACK CFileDialog::hookProc(HWND child, UINT message, WPARAM, LPARAM
         auto* dialog = dynamic_cast<CFileDialog*>(CWnd::FromHandlePermanent(child));
         if (!dialog) return 0;
         switch (reinterpret_cast<const NMHDR*>(lParam)->code) {
-        case CDN_INITDONE:
-            dialog->OnInitDone();
-            break;
-        case CDN_SELCHANGE:
-            dialog->OnFileNameChange();
-            break;
-        default:
-            break;
+        case CDN_INITDONE: dialog->OnInitDone(); break;
+        case CDN_SELCHANGE: dialog->OnFileNameChange(); break;
+        default: break;
         }
     } catch (CException* e) {
         // An exception must not cross the common dialog's frames.

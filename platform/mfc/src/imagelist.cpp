@@ -36,7 +36,9 @@ BOOL CImageList::DeleteImageList() {
 int CImageList::Add(CBitmap* bitmap, CBitmap* mask) {
     return ImageList_Add(m_hImageList, *bitmap, mask ? HBITMAP(*mask) : nullptr);
 }
-int CImageList::Add(CBitmap* bitmap, COLORREF maskColor) { return ImageList_AddMasked(m_hImageList, *bitmap, maskColor); }
+int CImageList::Add(CBitmap* bitmap, COLORREF maskColor) {
+    return ImageList_AddMasked(m_hImageList, *bitmap, maskColor);
+}
 int CImageList::Add(HICON icon) { return ImageList_AddIcon(m_hImageList, icon); }
 int CImageList::GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
 BOOL CImageList::Draw(CDC* dc, int image, POINT point, UINT style) {

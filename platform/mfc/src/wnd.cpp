@@ -230,11 +230,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD 
     return hwnd != nullptr && m_hWnd == hwnd;
 }
 
-BOOL CWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
-                  void*) {
+BOOL CWnd::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id, void*) {
     return CreateEx(0, className, windowName, style | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
-                    reinterpret_cast<HMENU>(UINT_PTR(id)));
+                    rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr, reinterpret_cast<HMENU>(UINT_PTR(id)));
 }
 
 BOOL CWnd::DestroyWindow() {
@@ -293,9 +291,7 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
     AFX_MSGCALL call{message, wParam, lParam, 0};
     BOOL handled = FALSE;
     switch (message) {
-    case WM_COMMAND:
-        handled = DispatchMessageMap(WM_REFLECT_BASE + WM_COMMAND, HIWORD(wParam), 0, call);
-        break;
+    case WM_COMMAND: handled = DispatchMessageMap(WM_REFLECT_BASE + WM_COMMAND, HIWORD(wParam), 0, call); break;
     case WM_NOTIFY:
         handled = DispatchMessageMap(WM_REFLECT_BASE + WM_NOTIFY, reinterpret_cast<NMHDR*>(lParam)->code, 0, call);
         break;
@@ -348,8 +344,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
             return TRUE;
         }
         return FALSE;
-    case WM_NOTIFY:
-        return OnNotify(wParam, lParam, result);
+    case WM_NOTIFY: return OnNotify(wParam, lParam, result);
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_COMPAREITEM:
@@ -366,11 +361,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     }
     case WM_HSCROLL:
     case WM_VSCROLL:
-        if (lParam && ReflectChildNotify(reinterpret_cast<HWND>(lParam), message, wParam, lParam, result))
-            return TRUE;
+        if (lParam && ReflectChildNotify(reinterpret_cast<HWND>(lParam), message, wParam, lParam, result)) return TRUE;
         break;
-    default:
-        break;
+    default: break;
     }
     AFX_MSGCALL call{message, wParam, lParam, 0};
     if (!DispatchMessageMap(message, 0, 0, call)) return FALSE;
@@ -488,7 +481,9 @@ static BOOL modifyLong(HWND hwnd, int index, DWORD remove, DWORD add, UINT flags
     return TRUE;
 }
 
-BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) { return modifyLong(m_hWnd, GWL_STYLE, remove, add, flags); }
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
+    return modifyLong(m_hWnd, GWL_STYLE, remove, add, flags);
+}
 BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) {
     return modifyLong(m_hWnd, GWL_EXSTYLE, remove, add, flags);
 }

@@ -183,9 +183,8 @@ BOOL CAccessProject_CustomizeSteelDiagramTable::SetSteelData(const CString& id, 
 }
 
 BOOL CAccessProject_CustomizeSteelDiagramTable::SetFormula(const CString& id, const CString& formula) {
-    return updateShape(id, [&](CProject_CustomizeSteelDiagramTable& rows) {
-        return rows.SetAsString(Fields::formula, 1, formula);
-    });
+    return updateShape(
+        id, [&](CProject_CustomizeSteelDiagramTable& rows) { return rows.SetAsString(Fields::formula, 1, formula); });
 }
 
 BOOL CAccessProject_CustomizeSteelDiagramTable::SetFormulaParams(const CString& id, NDataModelDataSet* params) {
@@ -196,15 +195,14 @@ BOOL CAccessProject_CustomizeSteelDiagramTable::SetFormulaParams(const CString& 
 }
 
 BOOL CAccessProject_CustomizeSteelDiagramTable::SetSteelHeight(const CString& id, int height) {
-    return updateShape(id, [&](CProject_CustomizeSteelDiagramTable& rows) {
-        return rows.SetAsInteger(Fields::height, 1, height);
-    });
+    return updateShape(
+        id, [&](CProject_CustomizeSteelDiagramTable& rows) { return rows.SetAsInteger(Fields::height, 1, height); });
 }
 
 int CAccessProject_CustomizeSteelDiagramTable::InsertRows(const CArray<CMemFile*, CMemFile*>& drawings,
-                                                         const CStringArray& formulas,
-                                                         const CArray<NDataModelDataSet*, NDataModelDataSet*>& params,
-                                                         CStringArray& ids) {
+                                                          const CStringArray& formulas,
+                                                          const CArray<NDataModelDataSet*, NDataModelDataSet*>& params,
+                                                          CStringArray& ids) {
     const int count = int(std::min({drawings.GetSize(), formulas.GetSize(), params.GetSize()}));
     if (count == 0) return 0;
     CProject_CustomizeSteelDiagramTable rows;

@@ -13,9 +13,9 @@ using Op = BoundedRegex::Op;
 
 const std::vector<Range> kDigits = {{L'0', L'9'}};
 const std::vector<Range> kWordChars = {{L'0', L'9'}, {L'A', L'Z'}, {L'_', L'_'}, {L'a', L'z'}};
-const std::vector<Range> kSpaces = {{L'\t', L'\r'},     {L' ', L' '},           {0x00A0, 0x00A0}, {0x1680, 0x1680},
-                                    {0x2000, 0x200A},   {0x2028, 0x2029},       {0x202F, 0x202F}, {0x205F, 0x205F},
-                                    {0x3000, 0x3000},   {0xFEFF, 0xFEFF}};
+const std::vector<Range> kSpaces = {{L'\t', L'\r'},   {L' ', L' '},     {0x00A0, 0x00A0}, {0x1680, 0x1680},
+                                    {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F},
+                                    {0x3000, 0x3000}, {0xFEFF, 0xFEFF}};
 
 bool isLineEnd(wchar_t ch) { return ch == L'\n' || ch == L'\r' || ch == 0x2028 || ch == 0x2029; }
 
@@ -69,7 +69,8 @@ BoundedRegex::CharClass classOf(const std::vector<ClassPart>& parts, bool negate
 }  // namespace
 
 bool BoundedRegex::CharClass::contains(wchar_t ch) const {
-    auto after = std::upper_bound(ranges.begin(), ranges.end(), ch, [](wchar_t c, const Range& r) { return c < r.low; });
+    auto after = std::upper_bound(ranges.begin(), ranges.end(), ch,
+                                  [](wchar_t c, const Range& r) { return c < r.low; });
     return after != ranges.begin() && ch <= (after - 1)->high;
 }
 
@@ -207,17 +208,10 @@ private:
             --m_depth;
             return true;
         }
-        case L'[':
-            return bracketClass(out);
-        case L'.':
-            out = Node{Node::Kind::Any};
-            return true;
-        case L'^':
-            out = Node{Node::Kind::Begin};
-            return true;
-        case L'$':
-            out = Node{Node::Kind::End};
-            return true;
+        case L'[': return bracketClass(out);
+        case L'.': out = Node{Node::Kind::Any}; return true;
+        case L'^': out = Node{Node::Kind::Begin}; return true;
+        case L'$': out = Node{Node::Kind::End}; return true;
         case L'\\': {
             ClassPart part;
             wchar_t literal = 0;
@@ -232,8 +226,7 @@ private:
         }
         case L'*':
         case L'+':
-        case L'?':
-            return false;  // a quantifier with nothing to repeat
+        case L'?': return false;  // a quantifier with nothing to repeat
         default:
             out = Node{Node::Kind::Char};
             out.ch = ch;

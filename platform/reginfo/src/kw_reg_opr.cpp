@@ -19,9 +19,10 @@ std::wstring_view view(const CString& text) { return {text.GetString(), size_t(t
 void logTooCostly(const CString& patterns, const CString& value) {
     CString rule = patterns.GetLength() > kQuotedRuleLength ? patterns.Left(kQuotedRuleLength) + L"..." : patterns;
     CString line;
-    line.Format(L"Error:CKwRegOpr::CheckValue: the check of rule \"%s\" against a value of %d characters was too "
-                L"costly and was stopped; the value is refused",
-                rule.GetString(), value.GetLength());
+    line.Format(
+        L"Error:CKwRegOpr::CheckValue: the check of rule \"%s\" against a value of %d characters was too "
+        L"costly and was stopped; the value is refused",
+        rule.GetString(), value.GetLength());
     KWERROR::PrintInfo(line, kCheckLogLevel);
 }
 

@@ -48,7 +48,8 @@ std::vector<std::wstring_view> splitAlternatives(std::wstring_view patterns) {
 
 // The body of a sample alternative, or nothing for a regular expression.
 std::optional<std::wstring_view> sampleBody(std::wstring_view alternative) {
-    if (alternative.size() < 4 || alternative.substr(0, 2) != L"($" || alternative.substr(alternative.size() - 2) != L"$)")
+    if (alternative.size() < 4 || alternative.substr(0, 2) != L"($" ||
+        alternative.substr(alternative.size() - 2) != L"$)")
         return std::nullopt;
     return alternative.substr(2, alternative.size() - 4);
 }

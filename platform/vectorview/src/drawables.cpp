@@ -135,9 +135,7 @@ CGePoint2d CArc::GetEndPoint() const {
                       center.y + GetRadius() * std::sin(radians(m_dEndAngle)));
 }
 
-bool CArc::coversAngle(double degrees) const {
-    return normalizedDegrees(degrees - m_dStartAngle) <= GetSweep();
-}
+bool CArc::coversAngle(double degrees) const { return normalizedDegrees(degrees - m_dStartAngle) <= GetSweep(); }
 
 CGeExtents2d CArc::GetExtents() const {
     CGeExtents2d extents;
@@ -146,8 +144,8 @@ CGeExtents2d CArc::GetExtents() const {
     // The points where the arc crosses the axes through its centre.
     CGePoint2d center = GetCenter();
     const double r = GetRadius();
-    const CGePoint2d axisPoints[] = {{center.x + r, center.y}, {center.x, center.y + r},
-                                     {center.x - r, center.y}, {center.x, center.y - r}};
+    const CGePoint2d axisPoints[] = {
+        {center.x + r, center.y}, {center.x, center.y + r}, {center.x - r, center.y}, {center.x, center.y - r}};
     for (int quarter = 0; quarter < 4; ++quarter)
         if (coversAngle(90.0 * quarter)) extents.AddPoint(axisPoints[quarter]);
     return extents;

@@ -78,10 +78,14 @@ void paintDrawable(HDC dc, const CDrawable& drawable, const CVectorViewCoordTran
     if (const CText* text = dynamic_cast<const CText*>(&drawable)) return paintText(dc, *text, coordTran);
     HPEN pen = CreatePen(PS_SOLID, 1, drawable.GetPenColor());
     HGDIOBJ oldPen = SelectObject(dc, pen);
-    if (const CLine* line = dynamic_cast<const CLine*>(&drawable)) paintLine(dc, *line, coordTran);
-    else if (const CArc* arc = dynamic_cast<const CArc*>(&drawable)) paintArc(dc, *arc, coordTran);
-    else if (const CCircle* circle = dynamic_cast<const CCircle*>(&drawable)) paintCircle(dc, *circle, coordTran);
-    else if (const CPLine* pline = dynamic_cast<const CPLine*>(&drawable)) paintPLine(dc, *pline, coordTran);
+    if (const CLine* line = dynamic_cast<const CLine*>(&drawable))
+        paintLine(dc, *line, coordTran);
+    else if (const CArc* arc = dynamic_cast<const CArc*>(&drawable))
+        paintArc(dc, *arc, coordTran);
+    else if (const CCircle* circle = dynamic_cast<const CCircle*>(&drawable))
+        paintCircle(dc, *circle, coordTran);
+    else if (const CPLine* pline = dynamic_cast<const CPLine*>(&drawable))
+        paintPLine(dc, *pline, coordTran);
     SelectObject(dc, oldPen);
     DeleteObject(pen);
 }

@@ -385,7 +385,8 @@ bool isComment(const CString& line) {
 }
 
 CString readFileText(const CString& path) {
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
     if (file == INVALID_HANDLE_VALUE) fail(L"cannot open the file (error %lu)", GetLastError());
     std::unique_ptr<void, decltype(&CloseHandle)> closer(file, &CloseHandle);
     LARGE_INTEGER fileSize{};
@@ -431,7 +432,8 @@ BOOL ParseShapeText(const CString& source, CGraphicDocument& document, CString& 
     // drawables at once and checks every value once more.
     CByteArray bytes;
     CString problem;
-    if (!built.SaveToBuffer(bytes, &problem) || !document.LoadFromBuffer(bytes.GetData(), size_t(bytes.GetSize()), &problem)) {
+    if (!built.SaveToBuffer(bytes, &problem) ||
+        !document.LoadFromBuffer(bytes.GetData(), size_t(bytes.GetSize()), &problem)) {
         error = L"the drawing cannot be stored: " + problem;
         return FALSE;
     }

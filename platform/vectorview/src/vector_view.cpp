@@ -32,7 +32,8 @@ CVectorView::~CVectorView() = default;
 BOOL CVectorView::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     // Dialog items of the class "CVectorView" (registered by the library that
     // places them) are subclassed instead.
-    const wchar_t* className = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursorW(nullptr, IDC_ARROW),
+    const wchar_t* className = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                                   LoadCursorW(nullptr, IDC_ARROW),
                                                    reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr);
     if (!className) return FALSE;
     if (style == 0) style = WS_CHILD | WS_VISIBLE | WS_BORDER;

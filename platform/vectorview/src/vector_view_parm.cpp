@@ -51,8 +51,10 @@ void CParmEdit::SelectAllText() {
 // The view ends or moves the edit once this message has returned: the box is
 // destroyed then, never inside one of its own messages.
 void CParmEdit::OnKeyDown(UINT key, UINT, UINT) {
-    if (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB) m_view.PostMessage(CVectorViewParm::kEditorKeyMessage, key);
-    else Default();
+    if (key == VK_RETURN || key == VK_ESCAPE || key == VK_TAB)
+        m_view.PostMessage(CVectorViewParm::kEditorKeyMessage, key);
+    else
+        Default();
 }
 
 void CParmEdit::OnChar(UINT ch, UINT, UINT) {
@@ -252,9 +254,12 @@ LRESULT CVectorViewParm::OnEditorKey(WPARAM key, LPARAM) {
     CTextParm* parm = m_pEditParm;
     if (!parm || !m_pEditor) return 0;
     if (key == kFocusLeft && focusMovedAway()) DoEndEdit();
-    if (key == VK_RETURN) DoEndEdit();
-    else if (key == VK_ESCAPE) CancelEdit();
-    else if (key == VK_TAB) OnEditTabDown(parm);
+    if (key == VK_RETURN)
+        DoEndEdit();
+    else if (key == VK_ESCAPE)
+        CancelEdit();
+    else if (key == VK_TAB)
+        OnEditTabDown(parm);
     return 0;
 }
 

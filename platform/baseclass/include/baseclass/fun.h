@@ -21,8 +21,7 @@ KWBASECLASS_API CString GetFilePath(HINSTANCE module);
 
 // Reads a key of an ini file; non-zero only when the key exists, and then
 // the value (cut at 999 characters) is stored. A missing key leaves the value untouched.
-KWBASECLASS_API BOOL ReadIniFileInfo(const CString& section, const CString& key, CString& value,
-                                     const CString& file);
+KWBASECLASS_API BOOL ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file);
 
 // Splits at every separator into parts, replacing the array's contents.
 // Empty parts between separators are kept, so positions stay aligned; the
@@ -38,8 +37,8 @@ KWBASECLASS_API void Split(const CString& text, const CString& separator, CStrin
 namespace kwcommon {
 
 // Reads a key with a buffer of the given size; non-zero when the key exists.
-KWBASECLASS_API BOOL ReadIniFileInfo(const CString& section, const CString& key, CString& value,
-                                     const CString& file, int bufferSize);
+KWBASECLASS_API BOOL ReadIniFileInfo(const CString& section, const CString& key, CString& value, const CString& file,
+                                     int bufferSize);
 
 // Writes a key; non-zero on success. A file that does not exist yet is
 // first created empty in UTF-16LE with a byte-order mark, so that Chinese

@@ -9,10 +9,10 @@
 class CKwDataBase {
 public:
     enum DataBaseName {
-        SysData = 1,         // the system database (connected on first use)
-        ProjectData = 2,     // the open project
-        DEData = 3,          // the quota (norm) library
-        QDData = 4,          // the bill library
+        SysData = 1,            // the system database (connected on first use)
+        ProjectData = 2,        // the open project
+        DEData = 3,             // the quota (norm) library
+        QDData = 4,             // the bill library
         ExternProjectData = 5,  // another project file, read
     };
 };

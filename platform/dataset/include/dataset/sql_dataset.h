@@ -116,8 +116,7 @@ private:
 class KWDATASET_API CKWSQLTableCtrl {
 public:
     // Nothing, with the reason in error, when the table or a column is missing.
-    static CKWSQLTableCtrl* Open(const std::shared_ptr<CSQLiteDatabase>& db, const CSQLSelect& select,
-                                 CString& error);
+    static CKWSQLTableCtrl* Open(const std::shared_ptr<CSQLiteDatabase>& db, const CSQLSelect& select, CString& error);
     ~CKWSQLTableCtrl();
     CKWSQLTableCtrl(const CKWSQLTableCtrl&) = delete;
     CKWSQLTableCtrl& operator=(const CKWSQLTableCtrl&) = delete;

@@ -46,8 +46,8 @@ template <size_t N>
 constexpr bool NDataModelLayoutIsSound(const NDataModelFieldDef (&fields)[N]) {
     for (size_t i = 0; i < N; ++i) {
         const int type = fields[i].type;
-        if (type != DM_FIELD_STRING && type != DM_FIELD_INTEGER && type != DM_FIELD_FLOAT &&
-            type != DM_FIELD_BINARY && type != DM_FIELD_WSTRING)
+        if (type != DM_FIELD_STRING && type != DM_FIELD_INTEGER && type != DM_FIELD_FLOAT && type != DM_FIELD_BINARY &&
+            type != DM_FIELD_WSTRING)
             return false;
         if (!fields[i].name[0]) return false;
         for (const wchar_t* c = fields[i].name; *c; ++c)

@@ -301,7 +301,9 @@ protected:
     // says); a bar that has them already is left alone, since setting one
     // redraws it.
     void SetScrollBar(int bar, const SCROLLINFO& info);
-    void InvalidateGrid() { if (m_hWnd) Invalidate(FALSE); }
+    void InvalidateGrid() {
+        if (m_hWnd) Invalidate(FALSE);
+    }
     CFont* GridFont();
 
     friend class kwgrid::InplaceEdit;
@@ -328,13 +330,13 @@ protected:
 
 private:
     CString m_layoutError;
-    CString m_editStartText;    // what the editor showed when the edit began or was last applied
-    bool m_editTyped = false;   // the edit began with a typed character
+    CString m_editStartText;   // what the editor showed when the edit began or was last applied
+    bool m_editTyped = false;  // the edit began with a typed character
     kwgrid::InplaceEdit* m_edit = nullptr;
     kwgrid::InplaceList* m_list = nullptr;
-    bool m_applying = false;       // inside SetEditText of UpdateEdit
-    bool m_editRefused = false;    // SetFocusedEditText ran inside SetEditText
-    bool m_ending = false;         // inside EndEdit: a box's focus change must not end it again
-    int m_sizingColumn = -1;       // the column whose width the user drags, or -1
-    int m_sizingGrip = 0;          // where in the column the drag holds it: the pointer's x less the width
+    bool m_applying = false;     // inside SetEditText of UpdateEdit
+    bool m_editRefused = false;  // SetFocusedEditText ran inside SetEditText
+    bool m_ending = false;       // inside EndEdit: a box's focus change must not end it again
+    int m_sizingColumn = -1;     // the column whose width the user drags, or -1
+    int m_sizingGrip = 0;        // where in the column the drag holds it: the pointer's x less the width
 };

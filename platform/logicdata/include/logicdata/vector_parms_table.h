@@ -7,13 +7,13 @@
 #include <dataset/table_layout.h>
 
 // The fields in index order: constant, name, type.
-#define KW_PROJECT_VECTOR_PARMS_FIELDS(FIELD)                                                  \
-    FIELD(vectorid, L"vectorid", DM_FIELD_WSTRING) /* the diagram id of the row's drawing */    \
-    FIELD(parmname, L"parmname", DM_FIELD_WSTRING)                                             \
-    FIELD(parmvalue, L"parmvalue", DM_FIELD_WSTRING)                                           \
+#define KW_PROJECT_VECTOR_PARMS_FIELDS(FIELD)                                                     \
+    FIELD(vectorid, L"vectorid", DM_FIELD_WSTRING) /* the diagram id of the row's drawing */      \
+    FIELD(parmname, L"parmname", DM_FIELD_WSTRING)                                                \
+    FIELD(parmvalue, L"parmvalue", DM_FIELD_WSTRING)                                              \
     FIELD(datatype, L"datatype", DM_FIELD_WSTRING) /* the parameter's type as a decimal number */ \
-    /* "TextParm", "Line", "Circle", "Arc" or "PLine". */                                      \
-    FIELD(parmmode, L"parmmode", DM_FIELD_WSTRING)                                             \
+    /* "TextParm", "Line", "Circle", "Arc" or "PLine". */                                         \
+    FIELD(parmmode, L"parmmode", DM_FIELD_WSTRING)                                                \
     FIELD(msgInfo, L"msgInfo", DM_FIELD_WSTRING)
 
 class KWLOGICDATA_API CProject_VectorParmsTable : public NDataModelDataSet {

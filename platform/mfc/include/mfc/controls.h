@@ -165,8 +165,7 @@ public:
     int InsertItem(int index, LPCWSTR text);
     int InsertItem(int index, LPCWSTR text, int image);
     BOOL SetItem(const LVITEMW* item);
-    BOOL SetItem(int index, int subItem, UINT mask, LPCWSTR text, int image, UINT state, UINT stateMask,
-                 LPARAM data);
+    BOOL SetItem(int index, int subItem, UINT mask, LPCWSTR text, int image, UINT state, UINT stateMask, LPARAM data);
     BOOL SetItemText(int index, int subItem, LPCWSTR text);
     CString GetItemText(int index, int subItem) const;
     BOOL SetItemData(int index, DWORD_PTR data);

@@ -63,8 +63,8 @@ public:
     // The names of the last run that ended with IDOK; empty before one and
     // after a cancelled run. After a multiple selection they are those of
     // the first file chosen.
-    CString GetPathName() const;   // full path: "D:\库\甲.kwjt"
-    CString GetFileName() const;   // the name with its extension: "甲.kwjt"
+    CString GetPathName() const;  // full path: "D:\库\甲.kwjt"
+    CString GetFileName() const;  // the name with its extension: "甲.kwjt"
     // (<commdlg.h> makes GetFileTitle a macro for GetFileTitleW; this header
     // includes it, so every caller sees the member under the same name.)
     CString GetFileTitle() const;  // the name without its extension: "甲"
@@ -93,8 +93,8 @@ private:
     static UINT_PTR CALLBACK hookProc(HWND child, UINT message, WPARAM wParam, LPARAM lParam);
 
     BOOL m_bOpenFileDialog;
-    std::wstring m_filter;       // the descriptions and patterns, each ended by '\0'
-    std::wstring m_defaultExt;   // without a leading '.'
+    std::wstring m_filter;      // the descriptions and patterns, each ended by '\0'
+    std::wstring m_defaultExt;  // without a leading '.'
     std::vector<wchar_t> m_fileBuffer;
     std::vector<CString> m_chosen;  // full paths of the last confirmed run
 };

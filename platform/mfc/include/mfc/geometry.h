@@ -54,8 +54,7 @@ public:
     CRect(int l, int t, int r, int b) noexcept : RECT{l, t, r, b} {}
     CRect(const RECT& rect) noexcept : RECT(rect) {}
     CRect(LPCRECT rect) noexcept : RECT(*rect) {}
-    CRect(POINT topLeft, SIZE size) noexcept
-        : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
+    CRect(POINT topLeft, SIZE size) noexcept : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
     CRect(POINT topLeft, POINT bottomRight) noexcept : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
     operator LPRECT() noexcept { return this; }

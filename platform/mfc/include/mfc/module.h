@@ -58,8 +58,8 @@ public:
 // Registers a window class; false when the system refuses it.
 MFC_API BOOL AfxRegisterClass(WNDCLASSW* wndClass);
 // Registers (once) a class of the given style and returns its generated name.
-MFC_API const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr,
-                                           HBRUSH background = nullptr, HICON icon = nullptr);
+MFC_API const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
+                                           HICON icon = nullptr);
 
 // The modules whose runtime classes CRuntimeClass::FromName searches: the program and the chain.
 MFC_API BOOL AfxIsModuleInChain(HMODULE module);

@@ -37,6 +37,9 @@ struct AFX_MSGMAP_ENTRY {
     AFX_MSGHANDLER pfn;
 };
 
+// The map and its entry macros are laid out by hand, one entry to a line
+// where it fits: the formatter would split their initialisers apart.
+// clang-format off
 struct AFX_MSGMAP {
     const AFX_MSGMAP* (PASCAL* pfnGetBaseMap)();
     const AFX_MSGMAP_ENTRY* lpEntries;
@@ -204,3 +207,4 @@ public:
         dynamic_cast<CScrollBar*>(CWnd::FromHandlePermanent(reinterpret_cast<HWND>(c.lParam)))
 #define ON_WM_VSCROLL() {WM_VSCROLL, 0, 0, 0, AFX_MSG_HANDLER(self->OnVScroll(AFX_MSG_SCROLL_ARGS); return TRUE;)},
 #define ON_WM_HSCROLL() {WM_HSCROLL, 0, 0, 0, AFX_MSG_HANDLER(self->OnHScroll(AFX_MSG_SCROLL_ARGS); return TRUE;)},
+// clang-format on

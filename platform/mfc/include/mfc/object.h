@@ -14,8 +14,8 @@ struct MFC_API CRuntimeClass {
     const char* m_lpszClassName;
     int m_nObjectSize;
     UINT m_wSchema;
-    CObject* (PASCAL* m_pfnCreateObject)();
-    CRuntimeClass* (PASCAL* m_pfnGetBaseClass)();
+    CObject*(PASCAL* m_pfnCreateObject)();
+    CRuntimeClass*(PASCAL* m_pfnGetBaseClass)();
 
     CObject* CreateObject() const;
     BOOL IsDerivedFrom(const CRuntimeClass* base) const;
@@ -51,36 +51,36 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-#define DECLARE_DYNAMIC(class_name)                       \
-public:                                                   \
-    static const CRuntimeClass class##class_name;         \
-    static CRuntimeClass* PASCAL GetThisClass();          \
+#define DECLARE_DYNAMIC(class_name)                          \
+public:                                                      \
+    static const CRuntimeClass class##class_name;            \
+    static CRuntimeClass* PASCAL GetThisClass();             \
     virtual CRuntimeClass* GetRuntimeClass() const override; \
-                                                          \
-private:                                                  \
-    static CRuntimeClass* PASCAL _GetBaseClass();         \
-                                                          \
+                                                             \
+private:                                                     \
+    static CRuntimeClass* PASCAL _GetBaseClass();            \
+                                                             \
 public:
 
 #define DECLARE_DYNCREATE(class_name) \
     DECLARE_DYNAMIC(class_name)       \
     static CObject* PASCAL CreateObject();
 
-#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, pfnNew)                     \
-    CRuntimeClass* PASCAL class_name::_GetBaseClass() { return RUNTIME_CLASS(base_class_name); }    \
-    const CRuntimeClass class_name::class##class_name = {#class_name, int(sizeof(class_name)),     \
-                                                         schema, pfnNew, &class_name::_GetBaseClass}; \
-    CRuntimeClass* PASCAL class_name::GetThisClass() {                                              \
-        return const_cast<CRuntimeClass*>(&class_name::class##class_name);                          \
-    }                                                                                               \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return class_name::GetThisClass(); }      \
+#define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, pfnNew)                                \
+    CRuntimeClass* PASCAL class_name::_GetBaseClass() { return RUNTIME_CLASS(base_class_name); }               \
+    const CRuntimeClass class_name::class##class_name = {#class_name, int(sizeof(class_name)), schema, pfnNew, \
+                                                         &class_name::_GetBaseClass};                          \
+    CRuntimeClass* PASCAL class_name::GetThisClass() {                                                         \
+        return const_cast<CRuntimeClass*>(&class_name::class##class_name);                                     \
+    }                                                                                                          \
+    CRuntimeClass* class_name::GetRuntimeClass() const { return class_name::GetThisClass(); }                  \
     static const AFX_CLASSINIT _afx_init_##class_name(class_name::GetThisClass());
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                      \
-    CObject* PASCAL class_name::CreateObject() { return new class_name; }     \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                  \
+    CObject* PASCAL class_name::CreateObject() { return new class_name; } \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, &class_name::CreateObject)
 
 #define DYNAMIC_DOWNCAST(class_name, object) \
