@@ -255,12 +255,6 @@ void CManageModellessDialogInterface::HideModelLessDialog() {
 
 // --- CMangeMidstVariable ---
 
-namespace {
-struct Variables {
-    KW_TABLE_LAYOUT(KW_QDDE_VARIABLE_FIELDS);
-};
-}  // namespace
-
 CMangeMidstVariable* CMangeMidstVariable::m_pInstance = nullptr;
 
 CMangeMidstVariable* CMangeMidstVariable::Instance() {
@@ -277,7 +271,7 @@ CMangeMidstVariable::~CMangeMidstVariable() = default;
 
 NDataModelDataSet* CMangeMidstVariable::GetEmptyDataSet() {
     auto* dataset = new NDataModelDataSet;
-    NDataModelAddLayoutFields(*dataset, Variables::Fields);
+    NDataModelAddLayoutFields(*dataset, CQDDE_VariableRows::Fields);
     return dataset;
 }
 
@@ -293,8 +287,8 @@ int CMangeMidstVariable::GetDataSet(int, int variableSet, NDataModelDataSet* dat
         // A value whose position has no name in the (shorter) names list forms no row.
         if (i >= nameList.GetSize() || nameList[i].IsEmpty()) continue;
         int row = dataset->InsertRow(0);
-        dataset->SetAsString(Variables::CFieldInfo::name, row, nameList[i]);
-        dataset->SetAsString(Variables::CFieldInfo::value, row, valueList[i]);
+        dataset->SetAsString(CQDDE_VariableRows::CFieldInfo::name, row, nameList[i]);
+        dataset->SetAsString(CQDDE_VariableRows::CFieldInfo::value, row, valueList[i]);
     }
     return 1;
 }

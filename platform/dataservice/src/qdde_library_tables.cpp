@@ -26,18 +26,10 @@ NDataModelDataSet* rowsInto(std::unique_ptr<CSQLDataSet> set, int id, const CSQL
     return set->GetRowCount() > 0 ? set.release() : nullptr;
 }
 
-struct Features {
-    KW_TABLE_LAYOUT(KW_QDDE_FEATURE_FIELDS);
-};
-
-struct Variables {
-    KW_TABLE_LAYOUT(KW_QDDE_VARIABLE_FIELDS);
-};
-
 template <class Set>
 std::unique_ptr<Set> featuresLayout() {
     auto set = std::make_unique<Set>();
-    NDataModelAddLayoutFields(*set, Features::Fields);
+    NDataModelAddLayoutFields(*set, CQDDE_FeatureRows::Fields);
     return set;
 }
 
@@ -66,14 +58,14 @@ BOOL CAccessQDData_RuleIndex_mTable::GetQdInfo(const CString& nodeCode, CString&
 
 NDataModelDataSet* CAccessQDData_RuleIndex_mTable::GetVariableDataSet(const CString& nodeCode) {
     auto set = std::make_unique<CSQLDataSet>();
-    NDataModelAddLayoutFields(*set, Variables::Fields);
+    NDataModelAddLayoutFields(*set, CQDDE_VariableRows::Fields);
     return rowsInto(std::move(set), CKwDataBase::QDData,
                     CSQLSelect(L"QDRuleVariable").Where(L"nodecode", nodeCode).OrderBy(L"sortid"));
 }
 
 NDataModelDataSet* CAccessQDData_QDAttTable::GetDataSet_QDNumber(const CString& number) {
     return rowsInto(featuresLayout<CSQLDataSet>(), CKwDataBase::QDData,
-                    CSQLSelect(L"QDAtt").Where(Features::CFieldInfo::QDNumber, number).OrderBy(L"sortid"));
+                    CSQLSelect(L"QDAtt").Where(CQDDE_FeatureRows::CFieldInfo::QDNumber, number).OrderBy(L"sortid"));
 }
 
 NDataModelDataSet* CAccessQDData_QDAttTable::GetEmptyDataSet() { return featuresLayout<NDataModelDataSet>().release(); }

@@ -18,6 +18,11 @@
     FIELD(name, L"name", DM_FIELD_WSTRING) \
     FIELD(value, L"value", DM_FIELD_WSTRING)
 
+// The names, indexes and fields of a variables row set.
+struct CQDDE_VariableRows {
+    KW_TABLE_LAYOUT(KW_QDDE_VARIABLE_FIELDS);
+};
+
 // The bill library's index of nodes and their calculation-rule variables.
 class CAccessQDData_RuleIndex_mTable {
 public:
@@ -40,6 +45,11 @@ public:
     FIELD(listdata, L"listdata", DM_FIELD_WSTRING) /* the feature's merge condition */ \
     FIELD(QDNumber, L"QDNumber", DM_FIELD_WSTRING)                                     \
     FIELD(Output1, L"output1", DM_FIELD_INTEGER) /* whether the feature is output: 1 or 0 */
+
+// The names, indexes and fields of the features layout.
+struct CQDDE_FeatureRows {
+    KW_TABLE_LAYOUT(KW_QDDE_FEATURE_FIELDS);
+};
 
 // The standard item features of the bill library's items, in the features layout.
 class CAccessQDData_QDAttTable {
